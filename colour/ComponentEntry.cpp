@@ -1,0 +1,89 @@
+#include "ComponentEntry.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Errors.h"
+
+namespace {
+
+constexpr std::size_t QuotedTextLimit = 40;
+
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool Consume(std::string_view& rest, std::string_view prefix) {
+    if (prefix.empty() || !rest.starts_with(prefix)) {
+        return false;
+    }
+    rest.remove_prefix(prefix.size());
+    return true;
+}
+
+void SkipWhiteSpace(std::string_view& rest) {
+    while (!rest.empty() && IsWhiteSpace(rest.front())) {
+        rest.remove_prefix(1);
+    }
+}
+
+// The field's text as the user will recognise it in a message, shortened if it is long.
+std::string Quoted(std::string_view text) {
+    if (text.size() <= QuotedTextLimit) {
+        return "\"" + std::string(text) + "\"";
+    }
+    return "\"" + std::string(text.substr(0, QuotedTextLimit)) + "...\"";
+}
+
+[[noreturn]] void ThrowFormatError(const ComponentText& component) {
+    throw FormatError("The " + std::string(component.field) + " field holds " +
+                      Quoted(component.text) +
+                      ", which is not a whole number. Type decimal digits with an optional sign, "
+                      "for example 128 or -5.");
+}
+
+[[noreturn]] void ThrowOverflowError(const ComponentText& component) {
+    throw OverflowError("The " + std::string(component.field) + " field holds " +
+                        Quoted(component.text) +
+                        ", a number outside the range -2147483648..2147483647.");
+}
+
+}  // namespace
+
+std::int32_t ParseComponent(const ComponentText& component, const NumberSigns& signs) {
+    std::string_view rest = component.text;
+    SkipWhiteSpace(rest);
+    const bool negative = Consume(rest, signs.negative) || Consume(rest, "-");
+    if (!negative && !Consume(rest, signs.positive)) {
+        Consume(rest, "+");
+    }
+
+    // The magnitude is capped just past the 32-bit range, so that digits after an overflow are
+    // still read and a text such as "99999999999x" is reported as not a number at all.
+    constexpr std::int64_t Cap = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 2;
+    std::int64_t magnitude = 0;
+    std::size_t digits = 0;
+    for (; digits < rest.size() && IsDigit(rest[digits]); ++digits) {
+        magnitude = std::min(Cap, magnitude * 10 + (rest[digits] - '0'));
+    }
+    rest.remove_prefix(digits);
+    SkipWhiteSpace(rest);
+    if (digits == 0 || !rest.empty()) {
+        ThrowFormatError(component);
+    }
+
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        ThrowOverflowError(component);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+void ReadComponents(const ComponentText& first, const ComponentText& second,
+                    const ComponentText& third, const NumberSigns& signs, std::int32_t& firstValue,
+                    std::int32_t& secondValue, std::int32_t& thirdValue) {
+    firstValue = ParseComponent(first, signs);
+    secondValue = ParseComponent(second, signs);
+    thirdValue = ParseComponent(third, signs);
+}

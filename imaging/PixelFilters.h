@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Bitmap.h"
+#include "Color.h"
+
+// The grey and sepia pixel filters, and the pass that applies one to a whole image in place.
+
+// How far sepia lifts red and green above the grey level: each by twice this depth.
+constexpr std::int32_t SepiaDepth = 40;
+
+// The grey level ((0.3 * red + 0.59 * green) + 0.11 * blue), each step an IEEE double
+// operation rounded to nearest, truncated toward zero; always 0..255.
+std::int32_t GrayLevel(std::int32_t red, std::int32_t green, std::int32_t blue);
+
+// The opaque grey of a pixel: every channel is its grey level.
+Color GrayPixel(Color pixel);
+
+// The opaque sepia of a pixel: (min(gray + 80, 255), min(gray + 80, 255), gray).
+Color SepiaPixel(Color pixel);
+
+using PixelMap = Color (*)(Color);
+
+// Replaces every pixel of the image by the map's result; the alpha of the result is 255.
+void FilterImage(Bitmap& image, PixelMap map);

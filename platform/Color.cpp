@@ -1,0 +1,30 @@
+#include "Color.h"
+
+#include <string>
+
+#include "Errors.h"
+
+namespace {
+
+std::uint32_t CheckedChannel(const char* name, std::int32_t value) {
+    if (value < 0 || value > 255) {
+        throw ArgumentError("The " + std::string(name) + " channel must lie in 0..255, but it is " +
+                            std::to_string(value) + ".");
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+}  // namespace
+
+Color Color::FromArgb(std::int32_t r, std::int32_t g, std::int32_t b) {
+    return FromArgb(255, r, g, b);
+}
+
+Color Color::FromArgb(std::int32_t a, std::int32_t r, std::int32_t g, std::int32_t b) {
+    // Checked in argument order, so the first channel out of range is the one named.
+    const std::uint32_t alpha = CheckedChannel("alpha", a);
+    const std::uint32_t red = CheckedChannel("red", r);
+    const std::uint32_t green = CheckedChannel("green", g);
+    const std::uint32_t blue = CheckedChannel("blue", b);
+    return Color(alpha << 24 | red << 16 | green << 8 | blue);
+}

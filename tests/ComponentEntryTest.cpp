@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "ComponentEntry.h"
+#include "Errors.h"
+
+namespace {
+
+enum class Outcome { Value, Format, Overflow };
+
+struct TextCase {
+    const char* text;
+    Outcome outcome;
+    std::int32_t value = 0;
+};
+
+Outcome Parse(std::string_view text, const NumberSigns& signs, std::int32_t& value) {
+    try {
+        value = ParseComponent({"first", text}, signs);
+        return Outcome::Value;
+    } catch (const FormatError&) {
+        return Outcome::Format;
+    } catch (const OverflowError&) {
+        return Outcome::Overflow;
+    }
+}
+
+}  // namespace
+
+TEST(ParseComponent, FollowsTheWholeNumberTextRule) {
+    const TextCase cases[] = {
+        {"0", Outcome::Value, 0},
+        {" 7 ", Outcome::Value, 7},
+        {"+7", Outcome::Value, 7},
+        {"-7", Outcome::Value, -7},
+        {"\t\n\v\f\r 42\r\n", Outcome::Value, 42},
+        {"007", Outcome::Value, 7},
+        {"-0", Outcome::Value, 0},
+        {"000000000000000000002147483647", Outcome::Value, 2147483647},
+        {"2147483647", Outcome::Value, 2147483647},
+        {"-2147483648", Outcome::Value, -2147483648},
+        {"2147483648", Outcome::Overflow},
+        {"-2147483649", Outcome::Overflow},
+        {"99999999999999999999999", Outcome::Overflow},
+        {"", Outcome::Format},
+        {"   ", Outcome::Format},
+        {"-", Outcome::Format},
+        {"+-7", Outcome::Format},
+        {"--7", Outcome::Format},
+        {"- 7", Outcome::Format},
+        {"7-", Outcome::Format},
+        {"7 7", Outcome::Format},
+        {"7.0", Outcome::Format},
+        {"0x7", Outcome::Format},
+        {"1,000", Outcome::Format},
+        {"1e3", Outcome::Format},
+        {"99999999999x", Outcome::Format},
+        {"\xd9\xa3", Outcome::Format},  // an Arabic-Indic digit three: only ASCII digits count
+        {std::string_view("7\0", 2).data(), Outcome::Value, 7},
+    };
+    for (const TextCase& c : cases) {
+        std::int32_t value = 0;
+        EXPECT_EQ(Parse(c.text, NumberSigns{}, value), c.outcome) << '"' << c.text << '"';
+        if (c.outcome == Outcome::Value) {
+            EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+        }
+    }
+}
+
+TEST(ParseComponent, AcceptsTheLocaleSignsBesidesPlusAndMinus) {
+    const NumberSigns minusSign{"+", "\u2212"};
+    std::int32_t value = 0;
+    EXPECT_EQ(Parse("\u221212", minusSign, value), Outcome::Value);
+    EXPECT_EQ(value, -12);
+    EXPECT_EQ(Parse("-12", minusSign, value), Outcome::Value);
+    EXPECT_EQ(value, -12);
+    EXPECT_EQ(Parse("\u221212", NumberSigns{}, value), Outcome::Format);
+}
+
+TEST(ParseComponent, MessagesNameTheFieldTheTextAndTheRange) {
+    try {
+        ParseComponent({"second", "7.0"}, NumberSigns{});
+        FAIL();
+    } catch (const FormatError& error) {
+        EXPECT_STREQ(error.what(),
+                     "The second field holds \"7.0\", which is not a whole number. Type decimal "
+                     "digits with an optional sign, for example 128 or -5.");
+    }
+    try {
+        ParseComponent({"third", "2147483648"}, NumberSigns{});
+        FAIL();
+    } catch (const OverflowError& error) {
+        EXPECT_STREQ(error.what(),
+                     "The third field holds \"2147483648\", a number outside the range "
+                     "-2147483648..2147483647.");
+    }
+}
+
+TEST(ParseComponent, LongTextIsShortenedInTheMessage) {
+    const std::string text(1000, 'x');
+    try {
+        ParseComponent({"first", text}, NumberSigns{});
+        FAIL();
+    } catch (const FormatError& error) {
+        EXPECT_LT(std::string(error.what()).size(), 200u);
+    }
+}
+
+TEST(ReadComponents, StoresEachValueAsItIsReadAndStopsAtTheFirstFailure) {
+    std::int32_t first = -1, second = -1, third = -1;
+    ReadComponents({"first", "10"}, {"second", "20"}, {"third", "30"}, NumberSigns{}, first, second,
+                   third);
+    EXPECT_EQ(std::tuple(first, second, third), std::tuple(10, 20, 30));
+
+    first = second = third = -1;
+    EXPECT_THROW(ReadComponents({"first", "10"}, {"second", "x"}, {"third", "99999999999"},
+                                NumberSigns{}, first, second, third),
+                 FormatError);
+    EXPECT_EQ(std::tuple(first, second, third), std::tuple(10, -1, -1));
+}
