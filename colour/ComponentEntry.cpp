@@ -9,9 +9,13 @@ namespace {
 
 constexpr std::size_t QuotedTextLimit = 40;
 
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhiteSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool Consume(std::string_view& rest, std::string_view prefix) {
     if (prefix.empty() || !rest.starts_with(prefix)) {

@@ -1,14 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-// The positive and negative signs of the user's locale; "+" and "-" are accepted besides them.
-struct NumberSigns {
-    std::string positive = "+";
-    std::string negative = "-";
-};
+#include "NumberSigns.h"
 
 // The text of one component field with the field's name ("first", "second", "third"), which
 // every error about it names.

@@ -15,7 +15,9 @@ TEST(Color, FromArgbKeepsChannelsAndMakesOpaqueByDefault) {
     EXPECT_EQ(translucent.ToArgb(), 0x07010203u);
 }
 
-TEST(Color, BlueIsOpaquePureBlue) { EXPECT_EQ(Color::Blue(), Color::FromArgb(255, 0, 0, 255)); }
+TEST(Color, BlueIsOpaquePureBlue) {
+    EXPECT_EQ(Color::Blue(), Color::FromArgb(255, 0, 0, 255));
+}
 
 TEST(Color, ChannelOutsideRangeIsAnArgumentErrorNamingIt) {
     struct Case {
@@ -25,8 +27,9 @@ TEST(Color, ChannelOutsideRangeIsAnArgumentErrorNamingIt) {
     for (const Case& c : {Case{256, 0, 0, 0, "alpha channel must lie in 0..255, but it is 256"},
                           Case{255, -1, 0, 0, "red channel must lie in 0..255, but it is -1"},
                           Case{255, 0, 256, 0, "green"},
-                          Case{255, 0, 0, -2147483648, "blue channel must lie in 0..255, but it "
-                                                       "is -2147483648"}}) {
+                          Case{255, 0, 0, -2147483648,
+                               "blue channel must lie in 0..255, but it "
+                               "is -2147483648"}}) {
         try {
             Color::FromArgb(c.a, c.r, c.g, c.b);
             ADD_FAILURE() << "no error for " << c.named;

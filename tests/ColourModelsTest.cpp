@@ -10,8 +10,12 @@ TEST(MIN, GivesTheSmallestOfThreeSignedValues) {
     struct Case {
         std::int32_t a1, b1, c1, smallest;
     };
-    for (const Case& c : {Case{1, 2, 3, 1}, {3, 1, 2, 1}, {2, 3, 1, 1}, {5, 5, 5, 5},
-                          {-1, 0, 1, -1}, {0, Lowest, 7, Lowest}}) {
+    for (const Case& c : {Case{1, 2, 3, 1},
+                          {3, 1, 2, 1},
+                          {2, 3, 1, 1},
+                          {5, 5, 5, 5},
+                          {-1, 0, 1, -1},
+                          {0, Lowest, 7, Lowest}}) {
         EXPECT_EQ(MIN(c.a1, c.b1, c.c1), c.smallest) << c.a1 << ", " << c.b1 << ", " << c.c1;
     }
 }
@@ -20,12 +24,13 @@ TEST(CmyToRgb, EachChannelIs255MinusItsComponentWrappingAround) {
     struct Case {
         std::int32_t C, M, Y, R, G, B;
     };
-    for (const Case& c : {Case{0, 0, 0, 255, 255, 255},
-                          {255, 255, 255, 0, 0, 0},
-                          {0, 128, 255, 255, 127, 0},
-                          {100, 50, 200, 155, 205, 55},
-                          {-1, 256, 0, 256, -1, 255},
-                          {std::numeric_limits<std::int32_t>::min(), 0, 0, -2147483393, 255, 255}}) {
+    for (const Case& c :
+         {Case{0, 0, 0, 255, 255, 255},
+          {255, 255, 255, 0, 0, 0},
+          {0, 128, 255, 255, 127, 0},
+          {100, 50, 200, 155, 205, 55},
+          {-1, 256, 0, 256, -1, 255},
+          {std::numeric_limits<std::int32_t>::min(), 0, 0, -2147483393, 255, 255}}) {
         const Channels rgb = CmyToRgb(c.C, c.M, c.Y);
         EXPECT_EQ(std::tuple(rgb.R, rgb.G, rgb.B), std::tuple(c.R, c.G, c.B))
             << c.C << ", " << c.M << ", " << c.Y;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Button.h"
+#include "Form.h"
+#include "Graphics.h"
+#include "PictureBox.h"
+#include "SolidBrush.h"
+#include "SwatchCommands.h"
+#include "TextBox.h"
+
+// The main window: the swatch panel with its component fields and colour buttons, and the
+// image panel with its image buttons. Each button runs one command.
+class Form1 : public Form {
+public:
+    Form1();
+
+private:
+    void InitializeComponent();
+
+    SwatchPanel Swatch();
+    void button1_Click();  // "RGB"
+    void button2_Click();  // "CMY"
+    void button3_Click();  // "CMYK"
+    void button4_Click();  // "ALFA"
+    void button5_Click();  // "Open"
+    void button6_Click();  // "BW"
+    void button7_Click();  // "Sepia"
+    void button8_Click();  // "Color"
+
+    PictureBox pictureBox1;  // the swatch panel
+    TextBox textBox1;
+    TextBox textBox2;
+    TextBox textBox3;
+    Button button1;
+    Button button2;
+    Button button3;
+    Button button4;
+    PictureBox pictureBox2;  // the image panel
+    Button button5;
+    Button button6;
+    Button button7;
+    Button button8;
+
+    Graphics g;   // draws on the swatch panel
+    Graphics g2;  // draws on the image panel
+    SolidBrush Stetec;
+    Bitmap obrazok;  // the image last loaded
+    ComponentValues values;
+    const std::int32_t a = 50;  // swatch width
+    const std::int32_t b = 80;  // swatch height
+};

@@ -1,0 +1,20 @@
+#include <exception>
+#include <iostream>
+
+#include "Application.h"
+#include "Form1.h"
+#include "Thread.h"
+
+// The command line is ignored; the exit status is 0 once the window is closed.
+int main() {
+    try {
+        SetCurrentThreadApartmentState(ApartmentState::SingleThreaded);
+        Application application;
+        Form1 window;
+        application.Run(window);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,83 @@
+#include "SwatchCommands.h"
+
+#include "ColorDialog.h"
+#include "ColourModels.h"
+#include "ComponentEntry.h"
+#include "Thread.h"
+
+namespace {
+
+constexpr std::uint32_t FramePause = 50;
+
+void ClearPanel(SwatchPanel& panel) {
+    panel.g.Clear(panel.pictureBox1.BackColor());
+}
+
+void ReadFields(const SwatchPanel& panel, std::int32_t& first, std::int32_t& second,
+                std::int32_t& third) {
+    const std::string firstText = panel.textBox1.Text();
+    const std::string secondText = panel.textBox2.Text();
+    const std::string thirdText = panel.textBox3.Text();
+    ReadComponents({"first", firstText}, {"second", secondText}, {"third", thirdText},
+                   CurrentNumberSigns(), first, second, third);
+}
+
+void FillSwatch(SwatchPanel& panel, std::int32_t x, std::int32_t y, Color color) {
+    panel.Stetec.SetColor(color);
+    panel.g.FillRectangle(panel.Stetec, x, y, panel.a, panel.b);
+}
+
+void StoreRgbOfCmy(ComponentValues& values) {
+    const Channels rgb = CmyToRgb(values.C, values.M, values.Y);
+    values.R = rgb.R;
+    values.G = rgb.G;
+    values.B = rgb.B;
+}
+
+}  // namespace
+
+void RgbCommand(SwatchPanel& panel) {
+    ComponentValues& v = panel.values;
+    ClearPanel(panel);
+    ReadFields(panel, v.R, v.G, v.B);
+    FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
+}
+
+void CmyCommand(SwatchPanel& panel) {
+    ComponentValues& v = panel.values;
+    ReadFields(panel, v.C, v.M, v.Y);
+    StoreRgbOfCmy(v);
+    FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
+}
+
+void CmykCommand(SwatchPanel& panel) {
+    ComponentValues& v = panel.values;
+    ReadFields(panel, v.C, v.M, v.Y);
+    const CmykComponents cmyk = CmyToCmyk(v.C, v.M, v.Y);
+    v.K = cmyk.K;
+    v.C = cmyk.C;
+    v.M = cmyk.M;
+    v.Y = cmyk.Y;
+    StoreRgbOfCmy(v);
+    FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
+}
+
+void AlfaCommand(SwatchPanel& panel) {
+    ClearPanel(panel);
+    for (std::int32_t alpha = 255; alpha >= 0; --alpha) {
+        FillSwatch(panel, 0, 0, Color::Blue());
+        FillSwatch(panel, 30, 30, Color::FromArgb(alpha, 0, 255, 0));
+        Sleep(FramePause);
+    }
+}
+
+void ColorCommand(SwatchPanel& panel) {
+    ColorDialog dialog;
+    dialog.SetAllowFullOpen(true);
+    dialog.SetShowHelp(true);
+    dialog.SetColor(panel.pictureBox1.BackColor());
+    if (dialog.ShowDialog() == DialogResult::OK) {
+        panel.Stetec.SetColor(dialog.GetColor());
+        panel.g.FillEllipse(panel.Stetec, 50, 50, 60, 25);
+    }
+}

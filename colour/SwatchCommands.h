@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Graphics.h"
+#include "PictureBox.h"
+#include "SolidBrush.h"
+#include "TextBox.h"
+
+// The component values of the running swatch command, each stored the moment it is known.
+struct ComponentValues {
+    std::int32_t R = 0, G = 0, B = 0;
+    std::int32_t C = 0, M = 0, Y = 0;
+    std::int32_t K = 0;
+};
+
+// The parts of the main window that the swatch commands read and draw on.
+struct SwatchPanel {
+    const PictureBox& pictureBox1;
+    const TextBox& textBox1;
+    const TextBox& textBox2;
+    const TextBox& textBox3;
+    Graphics& g;
+    SolidBrush& Stetec;
+    ComponentValues& values;
+    std::int32_t a;  // swatch width
+    std::int32_t b;  // swatch height
+};
+
+// "RGB": clears the panel, then fills the swatch with the fields read as red, green and blue.
+void RgbCommand(SwatchPanel& panel);
+// "CMY": fills the swatch with the fields read as cyan, magenta and yellow.
+void CmyCommand(SwatchPanel& panel);
+// "CMYK": fills the swatch with the fields' CMY colour once their black part is taken out.
+void CmykCommand(SwatchPanel& panel);
+// "ALFA": 256 frames, 50 ms apart, of a green rectangle fading out over the blue swatch.
+void AlfaCommand(SwatchPanel& panel);
+// "Color": draws an ellipse in the colour the user picks, unless the dialog is cancelled.
+void ColorCommand(SwatchPanel& panel);

@@ -1,0 +1,45 @@
+#include "Application.h"
+
+#include <QSettings>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "Form.h"
+
+namespace {
+
+bool HasDisplay() {
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Qt keeps references to these for the application's whole life.
+int argumentCount = 1;
+char programName[] = "colourlab";
+char* arguments[] = {programName, nullptr};
+
+}  // namespace
+
+Application::Application() {
+    if (!HasDisplay()) {
+        throw std::runtime_error(
+            "ColourLab needs a display to show its window, and neither DISPLAY nor "
+            "WAYLAND_DISPLAY is set.\nOn a machine without one, run it under a virtual display: "
+            "xvfb-run -a scripts/run");
+    }
+    qt_ = std::make_unique<QApplication>(argumentCount, arguments);
+    // The program keeps no settings. Qt's colour dialog would otherwise keep its custom colours
+    // in a settings file of the user's and bring them back in the next run; with no place to
+    // keep settings in, nothing is read or written.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
+}
+
+void Application::Run(Form& window) {
+    window.show();
+    QApplication::exec();
+}

@@ -1,0 +1,55 @@
+#include "ErrorReport.h"
+
+#include <QMessageBox>
+#include <new>
+
+#include "Errors.h"
+
+namespace {
+
+ErrorReportCapture* capture = nullptr;
+
+ErrorReport ReportOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const CommandError& commandError) {
+        return {commandError.Kind(), commandError.what()};
+    } catch (const std::bad_alloc&) {
+        return {"Out of memory", "There is not enough memory to finish the command."};
+    } catch (const std::exception& other) {
+        return {"Unexpected error", other.what()};
+    } catch (...) {
+        return {"Unexpected error", "The command failed for an unknown reason."};
+    }
+}
+
+void Show(QWidget* window, const ErrorReport& report) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(report.heading),
+                    QString::fromStdString(report.message), QMessageBox::Ok, window);
+    box.setText(QString::fromStdString(report.heading));
+    box.setInformativeText(QString::fromStdString(report.message));
+    box.exec();
+}
+
+}  // namespace
+
+void RunReportingErrors(QWidget* window, const std::function<void()>& command) {
+    try {
+        command();
+    } catch (...) {
+        const ErrorReport report = ReportOf(std::current_exception());
+        if (capture != nullptr) {
+            capture->reports_.push_back(report);
+        } else {
+            Show(window, report);
+        }
+    }
+}
+
+ErrorReportCapture::ErrorReportCapture() {
+    capture = this;
+}
+
+ErrorReportCapture::~ErrorReportCapture() {
+    capture = nullptr;
+}

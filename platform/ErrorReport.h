@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// What the user is told when a command fails: the kind of error and what happened.
+struct ErrorReport {
+    std::string heading;
+    std::string message;
+};
+
+// Runs a command; an error escaping it is reported in a message box over the window, and the
+// program goes on. This is the one place where the program catches errors.
+void RunReportingErrors(QWidget* window, const std::function<void()>& command);
+
+// While it lives, reports are collected here instead of being shown, so that tests can check
+// them without a person to close a message box.
+class ErrorReportCapture {
+public:
+    ErrorReportCapture();
+    ~ErrorReportCapture();
+    ErrorReportCapture(const ErrorReportCapture&) = delete;
+    ErrorReportCapture& operator=(const ErrorReportCapture&) = delete;
+
+    const std::vector<ErrorReport>& Reports() const { return reports_; }
+    void Clear() { reports_.clear(); }
+
+private:
+    friend void RunReportingErrors(QWidget* window, const std::function<void()>& command);
+
+    std::vector<ErrorReport> reports_;
+};

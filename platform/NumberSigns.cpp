@@ -1,0 +1,8 @@
+#include "NumberSigns.h"
+
+#include <QLocale>
+
+NumberSigns CurrentNumberSigns() {
+    const QLocale locale = QLocale::system();
+    return {locale.positiveSign().toStdString(), locale.negativeSign().toStdString()};
+}

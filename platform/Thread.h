@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The threading model of the UI thread. Qt's UI thread is single-threaded by design, so
+// making it a single-threaded apartment asks nothing of Qt; the call keeps start-up explicit
+// about the model the program relies on.
+enum class ApartmentState { SingleThreaded = 0 };
+void SetCurrentThreadApartmentState(ApartmentState state);
+
+// Holds the UI thread for the given time. The window keeps answering the window system
+// meanwhile (repaints, the desktop's liveness checks), but user input waits until it is over.
+void Sleep(std::uint32_t milliseconds);
+
+// While it lives, Sleep records each pause and calls `onPause` instead of waiting, so tests
+// can count the pauses of a long command and look at the screen at each of them.
+class PauseRecorder {
+public:
+    explicit PauseRecorder(std::function<void()> onPause = {});
+    ~PauseRecorder();
+    PauseRecorder(const PauseRecorder&) = delete;
+    PauseRecorder& operator=(const PauseRecorder&) = delete;
+
+    const std::vector<std::uint32_t>& Pauses() const { return pauses_; }
+
+private:
+    friend void Sleep(std::uint32_t milliseconds);
+
+    std::function<void()> onPause_;
+    std::vector<std::uint32_t> pauses_;
+};

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "Graphics.h"
+#include "PictureBox.h"
+#include "TestPrinting.h"
+
+namespace {
+
+// A lone panel, as the window shows it, and its surface.
+class GraphicsTest : public testing::Test {
+protected:
+    GraphicsTest() { panel.SetSize({40, 30}); }
+
+    // What the panel shows on the screen, read back from its painting.
+    Color Shown(int x, int y) { return Color::FromWord(panel.grab().toImage().pixel(x, y)); }
+
+    PictureBox panel;
+    Graphics g = panel.CreateGraphics();
+    SolidBrush brush{Color::Blue()};
+};
+
+}  // namespace
+
+TEST_F(GraphicsTest, PanelStartsInItsBackgroundColour) {
+    EXPECT_EQ(Shown(0, 0), panel.BackColor());
+    EXPECT_EQ(Shown(39, 29), panel.BackColor());
+}
+
+TEST_F(GraphicsTest, FillCoversExactlyItsRectangleAndClearCoversAll) {
+    g.Clear(Color::FromArgb(10, 20, 30));
+    g.FillRectangle(brush, 5, 6, 10, 4);
+    EXPECT_EQ(Shown(5, 6), Color::Blue());
+    EXPECT_EQ(Shown(14, 9), Color::Blue());
+    EXPECT_EQ(Shown(15, 9), Color::FromArgb(10, 20, 30));
+    EXPECT_EQ(Shown(14, 10), Color::FromArgb(10, 20, 30));
+
+    g.Clear(panel.BackColor());
+    EXPECT_EQ(Shown(5, 6), panel.BackColor());
+}
+
+TEST_F(GraphicsTest, TranslucentFillsBlendAndTransparentOnesChangeNothing) {
+    g.Clear(Color::FromArgb(0, 0, 255));
+    brush.SetColor(Color::FromArgb(0, 0, 255, 0));
+    g.FillRectangle(brush, 0, 0, 40, 30);
+    EXPECT_EQ(Shown(3, 3), Color::FromArgb(0, 0, 255));
+
+    brush.SetColor(Color::FromArgb(128, 0, 255, 0));
+    g.FillRectangle(brush, 0, 0, 40, 30);
+    const Color blended = Shown(3, 3);
+    EXPECT_NEAR(blended.G(), 128, 1);
+    EXPECT_NEAR(blended.B(), 127, 1);
+}
+
+TEST_F(GraphicsTest, EllipseCoversItsCentreButNotTheCornersOfItsBox) {
+    g.Clear(Color::FromArgb(255, 255, 255));
+    g.FillEllipse(brush, 10, 10, 20, 10);
+    EXPECT_EQ(Shown(20, 15), Color::Blue());
+    for (auto [x, y] : {std::pair{10, 10}, {29, 10}, {10, 19}, {29, 19}}) {
+        EXPECT_EQ(Shown(x, y), Color::FromArgb(255, 255, 255)) << x << ", " << y;
+    }
+}
+
+TEST_F(GraphicsTest, ImageIsDrawnPixelForPixelFromTheCornerAndClippedToThePanel) {
+    Bitmap image(50, 50);
+    image.SetPixel(0, 0, Color::FromArgb(1, 2, 3));
+    image.SetPixel(39, 29, Color::FromArgb(4, 5, 6));
+    image.SetPixel(40, 29, Color::FromArgb(7, 8, 9));
+    g.DrawImage(image, 0, 0);
+    EXPECT_EQ(Shown(0, 0), Color::FromArgb(1, 2, 3));
+    EXPECT_EQ(Shown(39, 29), Color::FromArgb(4, 5, 6));
+    EXPECT_EQ(Shown(1, 1), panel.BackColor()) << "transparent pixels leave the panel as it was";
+}
+
+TEST_F(GraphicsTest, DrawingIsKeptWhenThePanelIsRepainted) {
+    g.FillRectangle(brush, 0, 0, 5, 5);
+    panel.hide();
+    panel.show();
+    panel.repaint();
+    EXPECT_EQ(Shown(2, 2), Color::Blue());
+}

@@ -1,0 +1,113 @@
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "ImageCommands.h"
+#include "MainWindowDriver.h"
+#include "PixelFilters.h"
+
+namespace {
+
+// A picture with a different colour in every pixel, alpha included.
+QImage TestPicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.setPixel(x, y, qRgba(x * 7 % 256, y * 5 % 256, (x + y) % 256, 255 - x % 2));
+        }
+    }
+    return picture;
+}
+
+// Runs each test in a fresh working directory, where it puts its own "motyl.jpg".
+class ImageCommands : public MainWindowDriver {
+protected:
+    ImageCommands() : previous(QDir::currentPath()) { QDir::setCurrent(folder.path()); }
+    ~ImageCommands() override { QDir::setCurrent(previous); }
+
+    void SaveImageFile(const QImage& picture) { ASSERT_TRUE(picture.save(ImageFileName, "PNG")); }
+
+    // Checks that the image panel shows `picture` through `map` from its corner, and the
+    // background wherever the picture does not reach.
+    void ExpectShown(const QImage& picture, PixelMap map) {
+        const QImage shown = Shown("pictureBox2");
+        const Color background = Panel("pictureBox2").BackColor();
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool covered = x < picture.width() && y < picture.height();
+                const Color expected =
+                    covered ? map(Color::FromWord(picture.pixel(x, y))) : background;
+                ASSERT_EQ(Color::FromWord(shown.pixel(x, y)).ToArgb() | 0xff000000u,
+                          expected.ToArgb() | (covered ? 0 : 0xff000000u))
+                    << x << ", " << y;
+            }
+        }
+    }
+
+    QTemporaryDir folder;
+    QString previous;
+};
+
+// The file's own pixels, made opaque for comparison: the panel has no alpha of its own.
+Color Opaque(Color pixel) {
+    return Color::FromWord(pixel.ToArgb() | 0xff000000u);
+}
+
+}  // namespace
+
+TEST_F(ImageCommands, OpenBwAndSepiaShowTheFileUnchangedGreyAndSepia) {
+    const QImage picture = TestPicture(120, 90).convertToFormat(QImage::Format_RGB32);
+    SaveImageFile(picture);
+    struct Case {
+        const char* command;
+        PixelMap map;
+    };
+    for (const Case& c : {Case{"Open", Opaque},
+                          {"BW", GrayPixel},
+                          {"Sepia", SepiaPixel},
+                          {"BW", GrayPixel},
+                          {"Open", Opaque}}) {
+        Click(c.command);
+        SCOPED_TRACE(c.command);
+        ExpectShown(picture, c.map);
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(ImageCommands, AMissingFileIsReportedAndOnlyOpenClearsThePanel) {
+    const QImage picture = TestPicture(60, 40).convertToFormat(QImage::Format_RGB32);
+    SaveImageFile(picture);
+    Click("Open");
+    ASSERT_TRUE(QFile::remove(ImageFileName));
+
+    for (const char* command : {"BW", "Sepia"}) {
+        Click(command);
+        ExpectShown(picture, Opaque);
+        EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"}) << command;
+    }
+    Click("Open");
+    ExpectShown(QImage(), Opaque);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+}
+
+TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCorner) {
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const QImage picture = TestPicture(640, 480).convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(picture.save(ImageFileName, "PNG"));
+
+    PictureBox box;
+    box.SetSize({296, 200});
+    Graphics g2 = box.CreateGraphics();
+    Bitmap obrazok;
+    ImagePanel panel{box, g2, obrazok};
+    FilteredImageCommand(panel, SepiaPixel);
+    QDir::setCurrent(previous);
+
+    ASSERT_EQ(obrazok.Width(), 640);
+    ASSERT_EQ(obrazok.Height(), 480);
+    EXPECT_EQ(obrazok.GetPixel(639, 479), SepiaPixel(Color::FromWord(picture.pixel(639, 479))));
+    EXPECT_EQ(Color::FromWord(box.Surface().pixel(295, 199)),
+              SepiaPixel(Color::FromWord(picture.pixel(295, 199))));
+}

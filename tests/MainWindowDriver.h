@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+
+#include "ErrorReport.h"
+#include "Form1.h"
+#include "PictureBox.h"
+#include "TestPrinting.h"
+#include "Thread.h"
+
+// Drives the real main window as a user would: types into its fields, clicks its buttons by
+// caption, and reads back what its panels show. Errors are captured instead of shown.
+class MainWindowDriver : public testing::Test {
+protected:
+    MainWindowDriver() { window.show(); }
+
+    void Type(const std::string& first, const std::string& second, const std::string& third) {
+        const char* names[] = {"textBox1", "textBox2", "textBox3"};
+        const std::string* texts[] = {&first, &second, &third};
+        for (int i = 0; i < 3; ++i) {
+            window.findChild<QLineEdit*>(names[i])->setText(QString::fromStdString(*texts[i]));
+        }
+    }
+
+    void Click(const QString& caption) {
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->text() == caption) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        FAIL() << "no button " << caption.toStdString();
+    }
+
+    PictureBox& Panel(const char* name) { return *window.findChild<PictureBox*>(name); }
+
+    // What a panel shows on the screen, read back from its painting.
+    QImage Shown(const char* panel) { return Panel(panel).grab().toImage(); }
+    Color Swatch(int x, int y) { return Shown("pictureBox1", x, y); }
+    Color ImagePanel(int x, int y) { return Shown("pictureBox2", x, y); }
+    Color Background() { return Panel("pictureBox1").BackColor(); }
+
+    // The error kinds reported so far, in order, then forgets them.
+    std::vector<std::string> TakeErrors() {
+        std::vector<std::string> kinds;
+        for (const ErrorReport& report : errors.Reports()) {
+            kinds.push_back(report.heading);
+        }
+        errors.Clear();
+        return kinds;
+    }
+
+    ErrorReportCapture errors;
+    Form1 window;
+
+private:
+    Color Shown(const char* panel, int x, int y) {
+        return Color::FromWord(Panel(panel).grab(QRect(x, y, 1, 1)).toImage().pixel(0, 0));
+    }
+};

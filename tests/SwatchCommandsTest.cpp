@@ -1,0 +1,176 @@
+#include <QApplication>
+#include <QColorDialog>
+#include <QTimer>
+#include <optional>
+
+#include "MainWindowDriver.h"
+
+namespace {
+
+const Color EarlierSwatch = Color::FromArgb(1, 2, 3);
+const Color Green = Color::FromArgb(0, 255, 0);
+
+struct SwatchCase {
+    const char* command;
+    const char* first;
+    const char* second;
+    const char* third;
+    std::optional<Color> swatch;  // the colour drawn, or none when the command fails
+    const char* error;            // the kind of error reported, if it fails
+};
+
+const SwatchCase SwatchCases[] = {
+    {"RGB", "0", "0", "0", Color::FromArgb(0, 0, 0), nullptr},
+    {"RGB", "255", " 128 ", "+0", Color::FromArgb(255, 128, 0), nullptr},
+    {"RGB", "256", "0", "0", std::nullopt, "Argument error"},
+    {"RGB", "0", "-1", "0", std::nullopt, "Argument error"},
+    {"RGB", "7.0", "0", "0", std::nullopt, "Format error"},
+    {"RGB", "", "0", "0", std::nullopt, "Format error"},
+    {"RGB", "0", "0", "2147483648", std::nullopt, "Overflow error"},
+    {"CMY", "0", "0", "0", Color::FromArgb(255, 255, 255), nullptr},
+    {"CMY", "100", "50", "200", Color::FromArgb(155, 205, 55), nullptr},
+    {"CMY", "128", "128", "128", Color::FromArgb(127, 127, 127), nullptr},
+    {"CMY", "-1", "0", "0", std::nullopt, "Argument error"},
+    {"CMY", "0", "0", "-10", std::nullopt, "Argument error"},
+    {"CMY", "0x7", "0", "0", std::nullopt, "Format error"},
+    {"CMYK", "0", "0", "0", Color::FromArgb(255, 255, 255), nullptr},
+    {"CMYK", "100", "50", "200", Color::FromArgb(193, 255, 69), nullptr},
+    {"CMYK", "128", "128", "128", Color::FromArgb(255, 255, 255), nullptr},
+    {"CMYK", "64", "128", "192", Color::FromArgb(255, 170, 85), nullptr},
+    {"CMYK", "254", "255", "255", Color::FromArgb(255, 0, 0), nullptr},
+    {"CMYK", "0", "0", "-10", Color::FromArgb(246, 246, 255), nullptr},
+    {"CMYK", "1001", "1000", "1000", Color::FromArgb(255, 255, 255), nullptr},
+    {"CMYK", "16843011", "0", "0", Color::FromArgb(254, 255, 255), nullptr},
+    {"CMYK", "255", "255", "255", std::nullopt, "Division by zero"},
+    {"CMYK", "255", "300", "1000", std::nullopt, "Division by zero"},
+    {"CMYK", "400", "300", "300", std::nullopt, "Argument error"},
+    {"CMYK", "1,000", "0", "0", std::nullopt, "Format error"},
+};
+
+class SwatchCommands : public MainWindowDriver {
+protected:
+    void DrawEarlierSwatch() {
+        Type("1", "2", "3");
+        Click("RGB");
+    }
+};
+
+}  // namespace
+
+TEST_F(SwatchCommands, FillTheSwatchOrReportTheErrorLeavingThePanelAsTheCommandLeftIt) {
+    for (const SwatchCase& c : SwatchCases) {
+        const std::string name =
+            std::string(c.command) + " " + c.first + ", " + c.second + ", " + c.third;
+        DrawEarlierSwatch();
+        Type(c.first, c.second, c.third);
+        Click(c.command);
+
+        // "RGB" clears the panel before it reads the fields; the others draw nothing on failure.
+        const bool cleared = std::string(c.command) == "RGB";
+        const Color expected = c.swatch.value_or(cleared ? Background() : EarlierSwatch);
+        EXPECT_EQ(Swatch(0, 0), expected) << name;
+        EXPECT_EQ(Swatch(49, 79), expected) << name;
+        EXPECT_EQ(Swatch(50, 79), Background()) << name;
+        EXPECT_EQ(Swatch(49, 80), Background()) << name;
+        EXPECT_EQ(TakeErrors(),
+                  c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{})
+            << name;
+    }
+}
+
+TEST_F(SwatchCommands, AlfaPlays256FramesFadingTheOverlapFromGreenToBlue) {
+    std::vector<Color> overlap;
+    PauseRecorder pauses([&] { overlap.push_back(Swatch(40, 40)); });
+    Click("ALFA");
+
+    EXPECT_EQ(pauses.Pauses(), std::vector<std::uint32_t>(256, 50));
+    ASSERT_EQ(overlap.size(), 256u);
+    for (int frame = 0; frame < 256; ++frame) {
+        const int alpha = 255 - frame;
+        EXPECT_NEAR(overlap[frame].G(), alpha, 1) << "frame " << frame;
+        EXPECT_NEAR(overlap[frame].B(), 255 - alpha, 1) << "frame " << frame;
+    }
+    struct Spot {
+        int x, y;
+        Color shows;
+    };
+    for (const Spot& spot : {Spot{10, 10, Color::Blue()},
+                             {49, 79, Color::Blue()},
+                             {40, 40, Color::Blue()},
+                             {60, 40, Green},
+                             {79, 109, Green},
+                             {35, 100, Green},
+                             {85, 40, Background()},
+                             {40, 115, Background()}}) {
+        EXPECT_EQ(Swatch(spot.x, spot.y), spot.shows) << spot.x << ", " << spot.y;
+    }
+}
+
+TEST_F(SwatchCommands, CmyAfterAlfaKeepsTheGreenRestAndRgbClearsIt) {
+    PauseRecorder pauses;
+    Click("ALFA");
+    Type("0", "0", "0");
+    Click("CMY");
+    EXPECT_EQ(Swatch(40, 40), Color::FromArgb(255, 255, 255));
+    EXPECT_EQ(Swatch(60, 40), Green);
+
+    Click("RGB");
+    EXPECT_EQ(Swatch(40, 40), Color::FromArgb(0, 0, 0));
+    EXPECT_EQ(Swatch(60, 40), Background());
+}
+
+namespace {
+
+// Answers the colour dialog the next command opens: accepts `pick`, or cancels when none.
+// Returns what the dialog showed when it opened.
+struct DialogAnswer {
+    std::optional<Color> pick;
+    Color openedWith = Color::FromWord(0);
+    QColor firstCustomColour = {};
+};
+
+void AnswerNextDialog(DialogAnswer& answer) {
+    QTimer::singleShot(0, [&answer] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answer.openedWith = Color::FromWord(dialog->currentColor().rgba());
+        answer.firstCustomColour = QColorDialog::customColor(0);
+        if (answer.pick) {
+            dialog->setCurrentColor(QColor::fromRgba(answer.pick->ToArgb()));
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+}
+
+}  // namespace
+
+TEST_F(SwatchCommands, ColorDrawsTheEllipseInThePickedColourOnlyWhenAccepted) {
+    DialogAnswer red{Color::FromArgb(200, 0, 0)};
+    AnswerNextDialog(red);
+    Click("Color");
+    EXPECT_EQ(red.openedWith, Background()) << "the dialog opens on the panel's background";
+    EXPECT_EQ(Swatch(80, 62), Color::FromArgb(200, 0, 0)) << "the ellipse's centre";
+    EXPECT_EQ(Swatch(50, 50), Background()) << "a corner of its box";
+    EXPECT_EQ(Swatch(109, 74), Background()) << "a corner of its box";
+
+    QColorDialog::setCustomColor(0, Qt::red);
+    DialogAnswer cancelled;
+    AnswerNextDialog(cancelled);
+    Click("Color");
+    EXPECT_EQ(Swatch(80, 62), Color::FromArgb(200, 0, 0));
+    EXPECT_EQ(cancelled.firstCustomColour, QColor(Qt::white)) << "custom colours do not carry over";
+
+    DialogAnswer teal{Color::FromArgb(0, 128, 128)};
+    AnswerNextDialog(teal);
+    Click("Color");
+    const QImage shown = Shown("pictureBox1");
+    for (int y = 50; y < 75; ++y) {
+        for (int x = 50; x < 110; ++x) {
+            ASSERT_NE(Color::FromWord(shown.pixel(x, y)), Color::FromArgb(200, 0, 0))
+                << "the second ellipse covers the first exactly, at " << x << ", " << y;
+        }
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+}

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdlib>
+
+#include "Application.h"
+#include "Button.h"
+#include "ErrorReport.h"
+#include "Errors.h"
+#include "Form1.h"
+#include "TestPrinting.h"
+
+namespace {
+
+struct ControlCase {
+    const char* name;
+    QPoint location;
+    const char* text;  // nullptr for the panels
+    QSize panelSize;
+};
+
+const ControlCase Controls[] = {
+    {"pictureBox1", {32, 56}, nullptr, {296, 168}},
+    {"textBox1", {480, 64}, "0", {}},
+    {"textBox2", {480, 96}, "0", {}},
+    {"textBox3", {480, 128}, "0", {}},
+    {"button1", {488, 176}, "RGB", {}},
+    {"button2", {488, 216}, "CMY", {}},
+    {"button3", {488, 256}, "CMYK", {}},
+    {"button4", {488, 296}, "ALFA", {}},
+    {"pictureBox2", {32, 248}, nullptr, {296, 200}},
+    {"button5", {376, 352}, "Open", {}},
+    {"button6", {480, 352}, "BW", {}},
+    {"button7", {584, 352}, "Sepia", {}},
+    {"button8", {488, 400}, "Color", {}},
+};
+
+QString TextOf(const QWidget* control) {
+    if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
+        return field->text();
+    }
+    return qobject_cast<const QPushButton*>(control)->text();
+}
+
+}  // namespace
+
+TEST(MainWindow, HasItsTitleSizeAndThirteenControlsInTheirPlaces) {
+    Form1 window;
+    EXPECT_EQ(window.windowTitle(), "Form1");
+    EXPECT_EQ(window.objectName(), "Form1");
+    EXPECT_EQ(window.size(), QSize(672, 566));
+    EXPECT_EQ(window.AutoScaleBaseSize().width, 5);
+    EXPECT_EQ(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 13);
+
+    for (const ControlCase& c : Controls) {
+        const auto* control = window.findChild<QWidget*>(c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(control->pos(), c.location) << c.name;
+        if (c.text == nullptr) {
+            EXPECT_EQ(control->size(), c.panelSize) << c.name;
+            EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << c.name << " takes no focus";
+        } else {
+            EXPECT_EQ(TextOf(control), c.text) << c.name;
+            EXPECT_LE(control->width(), 192) << c.name;
+        }
+    }
+}
+
+TEST(MainWindow, ControlsAreWholeAndApartInsideTheWindow) {
+    Form1 window;
+    const QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls) {
+        EXPECT_TRUE(window.rect().contains(control->geometry()))
+            << control->objectName().toStdString();
+        for (const QWidget* other : controls) {
+            EXPECT_TRUE(control == other || !control->geometry().intersects(other->geometry()))
+                << control->objectName().toStdString() << " overlaps "
+                << other->objectName().toStdString();
+        }
+    }
+}
+
+TEST(MainWindow, TabVisitsFieldsThenButtonsInTabIndexOrderAndNeverThePanels) {
+    Form1 window;
+    window.show();
+    QWidget* current = window.findChild<QWidget*>("textBox1");
+    std::vector<std::string> visited;
+    for (int i = 0; i < 11; ++i) {
+        visited.push_back(current->objectName().toStdString());
+        current = current->nextInFocusChain();
+        while (current->focusPolicy() == Qt::NoFocus || current->parent() != &window) {
+            current = current->nextInFocusChain();
+        }
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"textBox1", "textBox2", "textBox3", "button1",
+                                                 "button2", "button3", "button4", "button5",
+                                                 "button6", "button7", "button8"}));
+}
+
+TEST(MainWindow, BothPanelsShowOnlyTheirBackgroundAtStart) {
+    Form1 window;
+    window.show();
+    for (const char* name : {"pictureBox1", "pictureBox2"}) {
+        auto* panel = window.findChild<PictureBox*>(name);
+        const QImage shown = panel->grab().toImage();
+        const QRgb background = panel->BackColor().ToArgb();
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                ASSERT_EQ(shown.pixel(x, y), background) << name << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(ClickErrors, AreReportedWithTheirKindAndTheNextClickWorks) {
+    ErrorReportCapture reports;
+    Button button;
+    int clicks = 0;
+    button.AddClick([&clicks] {
+        if (++clicks == 1) {
+            throw DivideByZeroError("nothing to divide by");
+        }
+    });
+    button.click();
+    button.click();
+    EXPECT_EQ(clicks, 2);
+    ASSERT_EQ(reports.Reports().size(), 1u);
+    EXPECT_EQ(reports.Reports()[0].heading, "Division by zero");
+    EXPECT_EQ(reports.Reports()[0].message, "nothing to divide by");
+}
+
+TEST(Application, RunReturnsOnceTheWindowIsClosed) {
+    Form1 window;
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+    Application::Run(window);
+    EXPECT_FALSE(window.isVisible());
+}
