@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// The fast grey and sepia passes over packed 0xAARRGGBB words: one kernel set per instruction
+// set, and the split of a pass over two threads. Internal to the imaging library, its tests and
+// the benchmark; FilterImage is the public way in.
+
+// Replaces every word of the run by its grey (or sepia) word, in place.
+using WordKernel = void (*)(std::span<std::uint32_t> words);
+
+struct KernelSet {
+    const char* name;
+    WordKernel gray;
+    WordKernel sepia;
+};
+
+// The kernel sets this processor can run, fastest first; the last one is portable C++.
+std::span<const KernelSet> SupportedKernels();
+
+// Below this many pixels a second thread costs more than it saves.
+constexpr std::size_t SplitThreshold = std::size_t{1} << 18;
+
+enum class Threading { Single, Halves };
+
+// Runs the kernel over the words; with Halves, on two contiguous halves on two threads when the
+// run reaches SplitThreshold and the machine has a second core.
+void RunKernel(WordKernel kernel, std::span<std::uint32_t> words, Threading threading);
