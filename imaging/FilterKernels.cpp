@@ -11,12 +11,13 @@
 #include <immintrin.h>
 #endif
 
-// Every kernel computes GrayLevel's ((0.3 * red + 0.59 * green) + 0.11 * blue) with the same
-// IEEE double operations in the same order, one pixel per double lane: the int-to-double
-// conversions are exact for 0..255, each multiply and add rounds to nearest (the processor's
-// default mode, as in GrayLevel), no fused multiply-add is formed (the build forbids contraction
-// and no kernel enables the fma target), and the final conversion truncates. So each lane gives
-// GrayLevel's result bit for bit, for every input.
+// Why the kernels are exact: each computes GrayLevel's ((0.3 * red + 0.59 * green) + 0.11 * blue)
+// with the same IEEE double operations in the same order, one pixel per double lane. Channels
+// 0..255 become doubles exactly (by conversion, or as (2^52 + c) - 2^52); each multiply and add
+// rounds to nearest, the processor's default mode, as in GrayLevel; no fused multiply-add is
+// formed (the build forbids contraction and no kernel enables the fma target); and the result is
+// truncated (by conversion, or by rounding toward zero and reading the integer 0..255 out of
+// 2^52 + gray, which is exact). So each lane gives GrayLevel's result bit for bit.
 
 namespace {
 
@@ -89,29 +90,37 @@ void Sse2Kernel(std::span<std::uint32_t> words) {
 }
 
 // --- AVX2, chosen at run time: eight pixels a step, four double lanes at a time. Conversions
-// between integers and doubles are slow here, so the kernel uses exact bit tricks instead.
+// between integers and doubles are slow here, so the kernel uses an exact bit trick instead: a
+// byte c set into the low mantissa bits of 2^52 makes the double 2^52 + c, and subtracting 2^52
+// leaves c exactly.
 
 constexpr double TwoToThe52 = 0x1p52;
 
-// Byte shuffle taking one channel (0 blue, 1 green, 2 red) of pixels first and first + 1 of each
-// 128-bit half into the low byte of the 64-bit lanes, the other bytes zero.
+// The alpha bytes are not read, so they take the two top bytes of 2^52, 0x43 in pixel 0's and 0x30
+// in pixel 1's of each 128-bit half, for the byte shuffles below to copy beside each channel.
+__attribute__((target("avx2"))) __m256i WithExponentBytes(__m256i words) {
+    const __m256i exponentBytes =
+        _mm256_setr_epi32(0x43000000, 0x30000000, 0, 0, 0x43000000, 0x30000000, 0, 0);
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<std::int32_t>(0xff000000u));
+    return _mm256_blendv_epi8(words, exponentBytes, alphaBytes);
+}
+
+// Byte shuffle making each 64-bit lane 2^52 + one channel (0 blue, 1 green, 2 red) of pixel
+// first or first + 1 of its 128-bit half: the channel byte, zeros, and the exponent bytes.
 __attribute__((target("avx2"))) __m256i ChannelPicker(std::int64_t channel, std::int64_t first) {
-    const std::int64_t zeroBytes = static_cast<std::int64_t>(0x8080808080808000u);
-    const std::int64_t left = zeroBytes | (4 * first + channel);
-    const std::int64_t right = zeroBytes | (4 * (first + 1) + channel);
+    const auto exponentAndZeros = static_cast<std::int64_t>(0x0307808080808000u);
+    const std::int64_t left = exponentAndZeros | (4 * first + channel);
+    const std::int64_t right = exponentAndZeros | (4 * (first + 1) + channel);
     return _mm256_setr_epi64x(left, right, left, right);
 }
 
-// The picked channel as doubles: the byte set into the low mantissa bits of 2^52 gives 2^52 + c,
-// and subtracting 2^52 leaves c exactly.
 __attribute__((target("avx2"))) __m256d ChannelAsDouble(__m256i words, __m256i picker) {
-    const __m256i bits = _mm256_or_si256(_mm256_shuffle_epi8(words, picker),
-                                         _mm256_castpd_si256(_mm256_set1_pd(TwoToThe52)));
+    const __m256i bits = _mm256_shuffle_epi8(words, picker);
     return _mm256_sub_pd(_mm256_castsi256_pd(bits), _mm256_set1_pd(TwoToThe52));
 }
 
 // Grey levels of pixels first and first + 1 of each 128-bit half, in the low 32 bits of the
-// 64-bit lanes: truncated toward zero, then added to 2^52 (exact), leaving the integer there.
+// 64-bit lanes: rounded toward zero, then added to 2^52, which leaves the integer there.
 __attribute__((target("avx2"))) __m256i GrayLevels4(__m256i words, std::int64_t first) {
     const __m256d red = ChannelAsDouble(words, ChannelPicker(2, first));
     const __m256d green = ChannelAsDouble(words, ChannelPicker(1, first));
@@ -126,9 +135,10 @@ __attribute__((target("avx2"))) __m256i GrayLevels4(__m256i words, std::int64_t 
 template <Tone tone>
 __attribute__((target("avx2"))) __m256i ToneWords8(__m256i words) {
     // Pixels 0, 1, 4, 5 and 2, 3, 6, 7 come back in 64-bit lanes; this puts them in order again.
+    const __m256i marked = WithExponentBytes(words);
     const __m256i gray = _mm256_castps_si256(
-        _mm256_shuffle_ps(_mm256_castsi256_ps(GrayLevels4(words, 0)),
-                          _mm256_castsi256_ps(GrayLevels4(words, 2)), _MM_SHUFFLE(2, 0, 2, 0)));
+        _mm256_shuffle_ps(_mm256_castsi256_ps(GrayLevels4(marked, 0)),
+                          _mm256_castsi256_ps(GrayLevels4(marked, 2)), _MM_SHUFFLE(2, 0, 2, 0)));
     const __m256i lifted =
         tone == Tone::Gray ? gray : _mm256_adds_epu8(gray, _mm256_set1_epi32(2 * SepiaDepth));
     const __m256i opaque = _mm256_set1_epi32(static_cast<std::int32_t>(0xff000000u));
