@@ -118,7 +118,7 @@ void MeasurePasses(const QImage& photo) {
     PrintPass("memory read+write, 2 threads", copy2, copy1, copy2);
     for (auto [name, map] : maps) {
         PrintPass(std::string("FilterImage ") + name,
-                  MedianSeconds(Runs, [&] { FilterImage(image, map); }), copy1, copy2);
+                  MedianSeconds(Runs, [&, map = map] { FilterImage(image, map); }), copy1, copy2);
     }
     for (const KernelSet& kernels : SupportedKernels()) {
         for (auto [name, kernel] :
@@ -226,7 +226,7 @@ void MeasureJpeg(const QImage& photo) {
     for (auto [name, map] : maps) {
         PrintFileRow(std::string("LoadBitmap + FilterImage ") + name,
                      MedianSeconds(FileRuns,
-                                   [&] {
+                                   [&, map = map] {
                                        Bitmap image = LoadBitmap(path);
                                        FilterImage(image, map);
                                    }),

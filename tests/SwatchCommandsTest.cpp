@@ -85,8 +85,8 @@ TEST_F(SwatchCommands, AlfaPlays256FramesFadingTheOverlapFromGreenToBlue) {
 
     EXPECT_EQ(pauses.Pauses(), std::vector<std::uint32_t>(256, 50));
     ASSERT_EQ(overlap.size(), 256u);
-    for (int frame = 0; frame < 256; ++frame) {
-        const int alpha = 255 - frame;
+    for (std::size_t frame = 0; frame < overlap.size(); ++frame) {
+        const int alpha = 255 - static_cast<int>(frame);
         EXPECT_NEAR(overlap[frame].G(), alpha, 1) << "frame " << frame;
         EXPECT_NEAR(overlap[frame].B(), 255 - alpha, 1) << "frame " << frame;
     }
