@@ -33,6 +33,8 @@ Application::Application() {
             "xvfb-run -a scripts/run");
     }
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName("colourlab");
     // The program keeps no settings. Qt's colour dialog would otherwise keep its custom colours
     // in a settings file of the user's and bring them back in the next run; with no place to
     // keep settings in, nothing is read or written.
