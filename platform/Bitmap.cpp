@@ -1,10 +1,35 @@
 #include "Bitmap.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "Errors.h"
 
 namespace {
+
+// Large buffers are aligned to 2 MiB and offered to the kernel's transparent huge pages: filling
+// a fresh buffer then takes one page fault per 2 MiB instead of one per 4 KiB, which on virtual
+// machines is most of the cost of the first pass over a new image.
+constexpr std::size_t HugePageBytes = std::size_t{2} << 20;
+
+std::uint32_t* AllocatePixels(std::size_t count) {
+    const std::size_t bytes = count * sizeof(std::uint32_t);
+    const bool large = bytes >= HugePageBytes;
+    const std::size_t rounded =
+        large ? (bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes : bytes;
+    void* pixels = large ? std::aligned_alloc(HugePageBytes, rounded) : std::malloc(bytes);
+    if (pixels == nullptr) {
+        throw std::bad_alloc();
+    }
+    if (large) {
+        madvise(pixels, rounded, MADV_HUGEPAGE);  // only a hint: refusing it costs speed alone
+    }
+    return static_cast<std::uint32_t*>(pixels);
+}
 
 std::string SizeText(std::int32_t width, std::int32_t height) {
     return std::to_string(width) + " x " + std::to_string(height);
@@ -12,14 +37,27 @@ std::string SizeText(std::int32_t width, std::int32_t height) {
 
 }  // namespace
 
-Bitmap::Bitmap(std::int32_t width, std::int32_t height) : width_(width), height_(height) {
+Bitmap::Bitmap(std::int32_t width, std::int32_t height) : Bitmap(width, height, UnsetPixels{}) {
+    std::fill(pixels_.get(), pixels_.get() + PixelCount(), 0u);
+}
+
+Bitmap::Bitmap(std::int32_t width, std::int32_t height, UnsetPixels)
+    : width_(width), height_(height) {
     if (width < 1 || height < 1 || std::int64_t{width} * height > MaxPixels) {
         throw ArgumentError("An image of " + SizeText(width, height) +
                             " pixels cannot be made: each side must be at least 1 and the image "
                             "at most " +
                             std::to_string(MaxPixels) + " pixels.");
     }
-    pixels_ = std::make_unique<std::uint32_t[]>(PixelCount());
+    pixels_.reset(AllocatePixels(PixelCount()));
+}
+
+Bitmap AllocateBitmapForDecoding(std::int32_t width, std::int32_t height) {
+    return Bitmap(width, height, Bitmap::UnsetPixels{});
+}
+
+void Bitmap::FreePixels::operator()(std::uint32_t* pixels) const {
+    std::free(pixels);
 }
 
 Color Bitmap::GetPixel(std::int32_t x, std::int32_t y) const {

@@ -35,7 +35,17 @@ private:
     std::size_t RowOffset(std::int32_t y) const;
     std::size_t CheckedIndex(std::int32_t x, std::int32_t y) const;
 
+    // Image decoders make their images through this, which leaves the pixels unset: a decoder
+    // overwrites every one, and zero-filling first would cost a whole extra pass.
+    friend Bitmap AllocateBitmapForDecoding(std::int32_t width, std::int32_t height);
+    struct UnsetPixels {};
+    Bitmap(std::int32_t width, std::int32_t height, UnsetPixels);
+
+    struct FreePixels {
+        void operator()(std::uint32_t* pixels) const;
+    };
+
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
-    std::unique_ptr<std::uint32_t[]> pixels_;
+    std::unique_ptr<std::uint32_t[], FreePixels> pixels_;
 };
