@@ -12,7 +12,7 @@ inline constexpr const char* ImageFileName = "motyl.jpg";
 struct ImagePanel {
     const PictureBox& pictureBox2;
     Graphics& g2;
-    Bitmap& obrazok;  // the image of the last successful load
+    Bitmap& obrazok;  // the image of the last successful load, none after a failed one
 };
 
 // "Open": clears the panel, then loads the image file and shows it unchanged.
