@@ -20,8 +20,9 @@ struct KernelSet {
 // The kernel sets this processor can run, fastest first; the last one is portable C++.
 std::span<const KernelSet> SupportedKernels();
 
-// Below this many pixels a second thread costs more than it saves.
-constexpr std::size_t SplitThreshold = std::size_t{1} << 18;
+// Below this many pixels a second thread costs more than it saves (measured on two cores: no gain
+// at 256 Ki pixels, 40% less time at 512 Ki).
+constexpr std::size_t SplitThreshold = std::size_t{1} << 19;
 
 enum class Threading { Single, Halves };
 
