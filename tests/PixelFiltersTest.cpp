@@ -157,8 +157,8 @@ std::string FirstDifference(std::span<const std::uint32_t> source,
     }
     const auto index = static_cast<std::size_t>(left - filtered.begin());
     std::ostringstream text;
-    text << std::hex << "pixel " << std::dec << index << std::hex << ": 0x" << source[index]
-         << " gave 0x" << *left << ", expected 0x" << *right;
+    text << "pixel " << index << std::hex << ": 0x" << source[index] << " gave 0x" << *left
+         << ", expected 0x" << *right;
     return text.str();
 }
 
