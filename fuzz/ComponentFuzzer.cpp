@@ -173,19 +173,24 @@ ReferenceCmyk ReferenceReduce(std::int32_t C, std::int32_t M, std::int32_t Y) {
     return {Kind::None, reduce(C), reduce(M), reduce(Y), K};
 }
 
+// Either the colour, or the argument error with the first channel out of range and its value.
 struct ReferenceColour {
     Kind kind = Kind::None;
     std::uint32_t argb = 0;
+    std::string badChannel;
+    std::int32_t badValue = 0;
 };
 
 ReferenceColour ReferenceFromArgb(std::int32_t r, std::int32_t g, std::int32_t b) {
-    for (const std::int32_t channel : {r, g, b}) {
-        if (channel < 0 || channel > 255) {
-            return {Kind::Argument};
+    const std::pair<const char*, std::int32_t> channels[] = {{"red", r}, {"green", g}, {"blue", b}};
+    for (const auto& [name, value] : channels) {
+        if (value < 0 || value > 255) {
+            return {Kind::Argument, 0, name, value};
         }
     }
-    return {Kind::None, 0xFF000000u | static_cast<std::uint32_t>(r) << 16 |
-                            static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b)};
+    const std::uint32_t argb = 0xFF000000u | static_cast<std::uint32_t>(r) << 16 |
+                               static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b);
+    return {Kind::None, argb, "", 0};
 }
 
 // ---- The comparisons ----
@@ -244,10 +249,16 @@ bool CheckReadComponents(const std::array<std::string_view, 3>& texts, const Num
 void CheckColour(const char* command, std::int32_t r, std::int32_t g, std::int32_t b) {
     const ReferenceColour expected = ReferenceFromArgb(r, g, b);
     std::uint32_t argb = 0;
-    const Kind kind = Outcome(command, [&] { argb = Color::FromArgb(r, g, b).ToArgb(); });
+    std::string message;
+    const Kind kind = Outcome(
+        command, [&] { argb = Color::FromArgb(r, g, b).ToArgb(); }, &message);
     ExpectKind(command, kind, expected.kind);
     if (kind == Kind::None) {
         ExpectValue(command, argb, expected.argb);
+    } else if (message.find(expected.badChannel) == std::string::npos ||
+               message.find(std::to_string(expected.badValue)) == std::string::npos) {
+        Fail(std::string(command) + ": the message \"" + message + "\" does not name the " +
+             expected.badChannel + " channel and its value " + std::to_string(expected.badValue));
     }
 }
 
