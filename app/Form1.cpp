@@ -1,7 +1,5 @@
 #include "Form1.h"
 
-#include "ImageCommands.h"
-
 namespace {
 
 // Buttons and fields get sizes that fit their captions and keep clear of their neighbours.
@@ -76,42 +74,38 @@ SwatchPanel Form1::Swatch() {
     return {pictureBox1, textBox1, textBox2, textBox3, g, Stetec, values, a, b};
 }
 
+ImagePanel Form1::Image() {
+    return {pictureBox2, g2, obrazok};
+}
+
 void Form1::button1_Click() {
-    SwatchPanel panel = Swatch();
-    RgbCommand(panel);
+    RgbCommand(Swatch());
 }
 
 void Form1::button2_Click() {
-    SwatchPanel panel = Swatch();
-    CmyCommand(panel);
+    CmyCommand(Swatch());
 }
 
 void Form1::button3_Click() {
-    SwatchPanel panel = Swatch();
-    CmykCommand(panel);
+    CmykCommand(Swatch());
 }
 
 void Form1::button4_Click() {
-    SwatchPanel panel = Swatch();
-    AlfaCommand(panel);
+    AlfaCommand(Swatch());
 }
 
 void Form1::button5_Click() {
-    ImagePanel panel{pictureBox2, g2, obrazok};
-    OpenCommand(panel);
+    OpenCommand(Image());
 }
 
 void Form1::button6_Click() {
-    ImagePanel panel{pictureBox2, g2, obrazok};
-    FilteredImageCommand(panel, GrayPixel);
+    FilteredImageCommand(Image(), GrayPixel);
 }
 
 void Form1::button7_Click() {
-    ImagePanel panel{pictureBox2, g2, obrazok};
-    FilteredImageCommand(panel, SepiaPixel);
+    FilteredImageCommand(Image(), SepiaPixel);
 }
 
 void Form1::button8_Click() {
-    SwatchPanel panel = Swatch();
-    ColorCommand(panel);
+    ColorCommand(Swatch());
 }

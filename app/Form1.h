@@ -4,6 +4,7 @@
 #include "Button.h"
 #include "Form.h"
 #include "Graphics.h"
+#include "ImageCommands.h"
 #include "PictureBox.h"
 #include "SolidBrush.h"
 #include "SwatchCommands.h"
@@ -18,7 +19,10 @@ public:
 private:
     void InitializeComponent();
 
+    // What the swatch and the image commands work on.
     SwatchPanel Swatch();
+    ImagePanel Image();
+
     void button1_Click();  // "RGB"
     void button2_Click();  // "CMY"
     void button3_Click();  // "CMYK"

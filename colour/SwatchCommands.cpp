@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::uint32_t FramePause = 50;
 
-void ClearPanel(SwatchPanel& panel) {
+void ClearPanel(const SwatchPanel& panel) {
     panel.g.Clear(panel.pictureBox1.BackColor());
 }
 
@@ -22,7 +22,7 @@ void ReadFields(const SwatchPanel& panel, std::int32_t& first, std::int32_t& sec
                    CurrentNumberSigns(), first, second, third);
 }
 
-void FillSwatch(SwatchPanel& panel, std::int32_t x, std::int32_t y, Color color) {
+void FillSwatch(const SwatchPanel& panel, std::int32_t x, std::int32_t y, Color color) {
     panel.Stetec.SetColor(color);
     panel.g.FillRectangle(panel.Stetec, x, y, panel.a, panel.b);
 }
@@ -36,21 +36,21 @@ void StoreRgbOfCmy(ComponentValues& values) {
 
 }  // namespace
 
-void RgbCommand(SwatchPanel& panel) {
+void RgbCommand(const SwatchPanel& panel) {
     ComponentValues& v = panel.values;
     ClearPanel(panel);
     ReadFields(panel, v.R, v.G, v.B);
     FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
 }
 
-void CmyCommand(SwatchPanel& panel) {
+void CmyCommand(const SwatchPanel& panel) {
     ComponentValues& v = panel.values;
     ReadFields(panel, v.C, v.M, v.Y);
     StoreRgbOfCmy(v);
     FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
 }
 
-void CmykCommand(SwatchPanel& panel) {
+void CmykCommand(const SwatchPanel& panel) {
     ComponentValues& v = panel.values;
     ReadFields(panel, v.C, v.M, v.Y);
     const CmykComponents cmyk = CmyToCmyk(v.C, v.M, v.Y);
@@ -62,7 +62,7 @@ void CmykCommand(SwatchPanel& panel) {
     FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
 }
 
-void AlfaCommand(SwatchPanel& panel) {
+void AlfaCommand(const SwatchPanel& panel) {
     ClearPanel(panel);
     for (std::int32_t alpha = 255; alpha >= 0; --alpha) {
         FillSwatch(panel, 0, 0, Color::Blue());
@@ -71,7 +71,7 @@ void AlfaCommand(SwatchPanel& panel) {
     }
 }
 
-void ColorCommand(SwatchPanel& panel) {
+void ColorCommand(const SwatchPanel& panel) {
     ColorDialog dialog;
     dialog.SetAllowFullOpen(true);
     dialog.SetShowHelp(true);

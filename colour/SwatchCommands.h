@@ -28,12 +28,12 @@ struct SwatchPanel {
 };
 
 // "RGB": clears the panel, then fills the swatch with the fields read as red, green and blue.
-void RgbCommand(SwatchPanel& panel);
+void RgbCommand(const SwatchPanel& panel);
 // "CMY": fills the swatch with the fields read as cyan, magenta and yellow.
-void CmyCommand(SwatchPanel& panel);
+void CmyCommand(const SwatchPanel& panel);
 // "CMYK": fills the swatch with the fields' CMY colour once their black part is taken out.
-void CmykCommand(SwatchPanel& panel);
+void CmykCommand(const SwatchPanel& panel);
 // "ALFA": 256 frames, 50 ms apart, of a green rectangle fading out over the blue swatch.
-void AlfaCommand(SwatchPanel& panel);
+void AlfaCommand(const SwatchPanel& panel);
 // "Color": draws an ellipse in the colour the user picks, unless the dialog is cancelled.
-void ColorCommand(SwatchPanel& panel);
+void ColorCommand(const SwatchPanel& panel);

@@ -4,27 +4,27 @@
 
 namespace {
 
-void ClearImagePanel(ImagePanel& panel) {
+void ClearImagePanel(const ImagePanel& panel) {
     panel.g2.Clear(panel.pictureBox2.BackColor());
 }
 
-void LoadImageFile(ImagePanel& panel) {
+void LoadImageFile(const ImagePanel& panel) {
     panel.obrazok = LoadBitmap(ImageFileName);
 }
 
-void ShowImage(ImagePanel& panel) {
+void ShowImage(const ImagePanel& panel) {
     panel.g2.DrawImage(panel.obrazok, 0, 0);
 }
 
 }  // namespace
 
-void OpenCommand(ImagePanel& panel) {
+void OpenCommand(const ImagePanel& panel) {
     ClearImagePanel(panel);
     LoadImageFile(panel);
     ShowImage(panel);
 }
 
-void FilteredImageCommand(ImagePanel& panel, PixelMap map) {
+void FilteredImageCommand(const ImagePanel& panel, PixelMap map) {
     LoadImageFile(panel);
     ClearImagePanel(panel);
     FilterImage(panel.obrazok, map);
