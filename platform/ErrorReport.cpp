@@ -24,10 +24,12 @@ ErrorReport ReportOf(const std::exception_ptr& error) {
 }
 
 void Show(QWidget* window, const ErrorReport& report) {
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(report.heading),
-                    QString::fromStdString(report.message), QMessageBox::Ok, window);
-    box.setText(QString::fromStdString(report.heading));
-    box.setInformativeText(QString::fromStdString(report.message));
+    const QString heading = QString::fromStdString(report.heading);
+    QMessageBox box(QMessageBox::Warning, heading, {}, QMessageBox::Ok, window);
+    // Rich text for a bold heading; the message is escaped, since it may quote what the user typed.
+    box.setTextFormat(Qt::RichText);
+    box.setText("<b>" + heading.toHtmlEscaped() + "</b><p>" +
+                QString::fromStdString(report.message).toHtmlEscaped() + "</p>");
     box.exec();
 }
 
