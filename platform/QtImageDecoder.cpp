@@ -91,8 +91,8 @@ Bitmap DecodeWithQt(const ImageFile& file) {
     QImageReader reader(&device);
     reader.setAutoTransform(false);  // one file pixel is one image pixel, whatever the metadata
     if (!reader.canRead()) {
-        throw CannotRead(path,
-                         "it is not an image Qt can decode (" + Text(reader.errorString()) + ")");
+        throw CannotRead(path, "it is not an image in a format ColourLab reads (" +
+                                   Text(reader.errorString()) + ")");
     }
     const std::string formatName = Text(QString::fromLatin1(reader.format()).toUpper());
     const QSize size = reader.size();

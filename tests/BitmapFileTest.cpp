@@ -180,7 +180,7 @@ TEST_F(LoadBitmapTest, FilesThatAreNotLoadableImagesGiveAnImageErrorSayingWhy) {
          "Cannot read \"" + path + "\": the file is empty."},
         {"text file", [&] { WriteBytes(name, "This is not an image.\n"); },
          "Cannot read \"" + path +
-             "\": it is not an image Qt can decode (Unsupported image format)."},
+             "\": it is not an image in a format ColourLab reads (Unsupported image format)."},
         {"truncated JPEG", [&] { WriteBytes(name, jpeg.first(jpeg.size() / 2)); },
          "Cannot read \"" + path + "\": the JPEG data ends prematurely (the file is truncated)."},
         {"JPEG cut inside its header", [&] { WriteBytes(name, jpeg.first(40)); },
