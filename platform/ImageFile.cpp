@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "ImageDecoding.h"
 
@@ -57,40 +58,39 @@ std::string WhyOpenFailed(const std::string& path, int error) {
     return std::string("the system reports: ") + std::strerror(error);
 }
 
-int OpenWithoutBlocking(const std::string& path) {
+// Why the open file cannot serve as an image file, if it cannot. It checks the file that is open,
+// not the path, which may point elsewhere by now.
+std::optional<ImageLoadError> ProblemWith(int descriptor, const std::string& path) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        return CannotOpen(path, std::string("the system reports: ") + std::strerror(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return CannotOpen(path, NotRegular(status.st_mode));
+    }
+    if (status.st_size == 0) {
+        return CannotRead(path, "the file is empty");
+    }
+    return std::nullopt;
+}
+
+int OpenNonEmptyRegularFile(const std::string& path) {
     // Non-blocking, so that opening a FIFO with no writer returns at once instead of waiting.
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
         throw CannotOpen(path, WhyOpenFailed(path, errno));
     }
+    if (std::optional<ImageLoadError> problem = ProblemWith(descriptor, path)) {
+        close(descriptor);
+        throw std::move(*problem);
+    }
     return descriptor;
-}
-
-// Checks the file that is open, not the path, which may point elsewhere by now.
-void CheckNonEmptyRegularFile(int descriptor, const std::string& path) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0) {
-        throw CannotOpen(path, std::string("the system reports: ") + std::strerror(errno));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        throw CannotOpen(path, NotRegular(status.st_mode));
-    }
-    if (status.st_size == 0) {
-        throw CannotRead(path, "the file is empty");
-    }
 }
 
 }  // namespace
 
 ImageFile::ImageFile(const std::string& path)
-    : path_(path), descriptor_(OpenWithoutBlocking(path)) {
-    try {
-        CheckNonEmptyRegularFile(descriptor_, path);
-    } catch (...) {
-        close(descriptor_);
-        throw;
-    }
-}
+    : path_(path), descriptor_(OpenNonEmptyRegularFile(path)) {}
 
 ImageFile::~ImageFile() {
     close(descriptor_);
