@@ -4,6 +4,7 @@
 #include "ColourModels.h"
 #include "ComponentEntry.h"
 #include "Thread.h"
+#include "UserLocale.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "NumberSigns.h"
+#include "UserLocale.h"
 
 #include <QLocale>
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "NumberSigns.h"
+
+// The signs of the user's current locale.
+NumberSigns CurrentNumberSigns();
