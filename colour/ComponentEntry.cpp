@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "Errors.h"
+#include "QuotedText.h"
+#include "Translation.h"
 
 namespace {
-
-constexpr std::size_t QuotedTextLimit = 40;
 
 bool IsWhiteSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
@@ -31,25 +31,25 @@ void SkipWhiteSpace(std::string_view& rest) {
     }
 }
 
-// The field's text as the user will recognise it in a message, shortened if it is long.
-std::string Quoted(std::string_view text) {
-    if (text.size() <= QuotedTextLimit) {
-        return "\"" + std::string(text) + "\"";
-    }
-    return "\"" + std::string(text.substr(0, QuotedTextLimit)) + "...\"";
+// The message with the field's name and its text as the user will recognise them.
+std::string AboutField(const char* message, const ComponentText& component) {
+    return FillIn(Translate("ComponentEntry", message),
+                  {Translate("ComponentEntry", component.field), QuotedText(component.text)});
 }
 
 [[noreturn]] void ThrowFormatError(const ComponentText& component) {
-    throw FormatError("The " + std::string(component.field) + " field holds " +
-                      Quoted(component.text) +
-                      ", which is not a whole number. Type decimal digits with an optional sign, "
-                      "for example 128 or -5.");
+    throw FormatError(AboutField(Translatable("ComponentEntry",
+                                              "The %1 field holds %2, which is not a whole "
+                                              "number. Type decimal digits with an optional "
+                                              "sign, for example 128 or -5."),
+                                 component));
 }
 
 [[noreturn]] void ThrowOverflowError(const ComponentText& component) {
-    throw OverflowError("The " + std::string(component.field) + " field holds " +
-                        Quoted(component.text) +
-                        ", a number outside the range -2147483648..2147483647.");
+    throw OverflowError(AboutField(Translatable("ComponentEntry",
+                                                "The %1 field holds %2, a number outside the "
+                                                "range -2147483648..2147483647."),
+                                   component));
 }
 
 }  // namespace

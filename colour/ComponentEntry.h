@@ -5,10 +5,10 @@
 
 #include "NumberSigns.h"
 
-// The text of one component field with the field's name ("first", "second", "third"), which
-// every error about it names.
+// The text of one component field with the field's name ("first", "second", "third", marked
+// Translatable), which every error about it names.
 struct ComponentText {
-    std::string_view field;
+    const char* field;
     std::string_view text;
 };
 

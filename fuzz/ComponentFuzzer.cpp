@@ -195,7 +195,34 @@ ReferenceColour ReferenceFromArgb(std::int32_t r, std::int32_t g, std::int32_t b
 
 // ---- The comparisons ----
 
-constexpr std::array<std::string_view, 3> FieldNames = {"first", "second", "third"};
+constexpr std::array<const char*, 3> FieldNames = {"first", "second", "third"};
+
+// A message shows what the user typed in a form that cannot hide or reorder the text around it:
+// well-formed UTF-8 without control characters, bidirectional controls or other invisible ones.
+void ExpectVisible(const std::string& message) {
+    for (std::size_t at = 0; at < message.size();) {
+        const auto lead = static_cast<unsigned char>(message[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+        if (lead < 0x20 || lead == 0x7f || (lead >= 0x80 && lead < 0xc2) || lead > 0xf4 ||
+            at + length > message.size()) {
+            Fail("the message \"" + message + "\" holds a control or invalid byte");
+        }
+        char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(message[at + i]);
+            if ((next & 0xc0) != 0x80) {
+                Fail("the message \"" + message + "\" is not UTF-8");
+            }
+            c = c << 6 | (next & 0x3f);
+        }
+        if ((c >= 0x80 && c <= 0x9f) || c == 0x061c || (c >= 0x200b && c <= 0x200f) ||
+            (c >= 0x2028 && c <= 0x202e) || (c >= 0x2060 && c <= 0x2069) || c == 0xfeff) {
+            Fail("the message \"" + message + "\" holds the invisible character U+" +
+                 std::to_string(static_cast<unsigned>(c)));
+        }
+        at += length;
+    }
+}
 
 void CheckEachText(const std::array<std::string_view, 3>& texts, const NumberSigns& signs) {
     for (std::size_t field = 0; field < texts.size(); ++field) {
@@ -214,6 +241,8 @@ void CheckEachText(const std::array<std::string_view, 3>& texts, const NumberSig
         } else if (message.find(FieldNames[field]) == std::string::npos) {
             Fail("the message \"" + message + "\" does not name the " +
                  std::string(FieldNames[field]) + " field");
+        } else {
+            ExpectVisible(message);
         }
     }
 }

@@ -4,13 +4,16 @@
 
 #include "ComponentEntry.h"
 #include "Errors.h"
+#include "QuotedText.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
 enum class Outcome { Value, Format, Overflow };
 
 struct TextCase {
-    const char* text;
+    std::string_view text;
     Outcome outcome;
     std::int32_t value = 0;
 };
@@ -57,13 +60,16 @@ TEST(ParseComponent, FollowsTheWholeNumberTextRule) {
         {"1e3", Outcome::Format},
         {"99999999999x", Outcome::Format},
         {"\xd9\xa3", Outcome::Format},  // an Arabic-Indic digit three: only ASCII digits count
-        {std::string_view("7\0", 2).data(), Outcome::Value, 7},
+        {"7\0"sv, Outcome::Format},     // NUL is not white space
+        {"\0"
+         "7"sv,
+         Outcome::Format},
     };
     for (const TextCase& c : cases) {
         std::int32_t value = 0;
-        EXPECT_EQ(Parse(c.text, NumberSigns{}, value), c.outcome) << '"' << c.text << '"';
+        EXPECT_EQ(Parse(c.text, NumberSigns{}, value), c.outcome) << QuotedText(c.text);
         if (c.outcome == Outcome::Value) {
-            EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+            EXPECT_EQ(value, c.value) << QuotedText(c.text);
         }
     }
 }
@@ -97,13 +103,51 @@ TEST(ParseComponent, MessagesNameTheFieldTheTextAndTheRange) {
     }
 }
 
-TEST(ParseComponent, LongTextIsShortenedInTheMessage) {
-    const std::string text(1000, 'x');
+TEST(QuotedText, ShowsInvisibleCharactersAsEscapesAndCutsLongTextBetweenCharacters) {
+    const std::string letters39(39, 'a');
+    const struct {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"128", "\"128\""},
+        {"", "\"\""},
+        {std::string("1\0002", 3), "\"1\\02\""},
+        {"\t1\r\n", "\"\\t1\\r\\n\""},
+        {"\x1b[2J\x7f", "\"\\u001B[2J\\u007F\""},
+        {"\u202e12", "\"\\u202E12\""},  // right-to-left override
+        {"a\u2066b\u200fc\ufeff", "\"a\\u2066b\\u200Fc\\uFEFF\""},
+        {"\u0085", "\"\\u0085\""},  // a C1 control: next line
+        {"C:\\x", "\"C:\\\\x\""},
+        {"\xff\xc3(", "\"\\xFF\\xC3(\""},
+        {"\xc0\xaf\xed\xa0\x80", "\"\\xC0\\xAF\\xED\\xA0\\x80\""},  // overlong, surrogate
+        {"\u0663\u0663", "\"\u0663\u0663\""},  // Arabic-Indic digits stay as they are
+        {std::string(40, 'x'), "\"" + std::string(40, 'x') + "\""},
+        {std::string(41, 'x'), "\"" + std::string(40, 'x') + "...\""},
+        {letters39 + "\u0663\u0663", "\"" + letters39 + "\u0663...\""},
+        {letters39 + "\u202e", "\"" + letters39 + "\\u202E\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QuotedText(c.text), c.quoted);
+    }
+}
+
+TEST(ParseComponent, MessagesQuoteTheTextVisiblyAndShortenIt) {
     try {
-        ParseComponent({"first", text}, NumberSigns{});
+        ParseComponent({"first", std::string(1000, 'x') + "\u202e"}, NumberSigns{});
         FAIL();
     } catch (const FormatError& error) {
-        EXPECT_LT(std::string(error.what()).size(), 200u);
+        EXPECT_NE(std::string(error.what()).find("\"" + std::string(40, 'x') + "...\""),
+                  std::string::npos)
+            << error.what();
+    }
+    try {
+        ParseComponent({"second",
+                        "1\0"
+                        "2"sv},
+                       NumberSigns{});
+        FAIL();
+    } catch (const FormatError& error) {
+        EXPECT_NE(std::string(error.what()).find("\"1\\02\""), std::string::npos) << error.what();
     }
 }
 
