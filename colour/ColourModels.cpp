@@ -1,6 +1,7 @@
 #include "ColourModels.h"
 
 #include "Errors.h"
+#include "Translation.h"
 
 namespace {
 
@@ -37,9 +38,10 @@ CmykComponents CmyToCmyk(std::int32_t C, std::int32_t M, std::int32_t Y) {
     const std::int32_t K = MIN(C, M, Y);
     const std::int32_t divisor = WrappingSubtract(255, K);
     if (divisor == 0) {
-        throw DivideByZeroError(
+        throw DivideByZeroError(Translate(
+            "ColourModels",
             "The smallest component is 255, so the black part K is 255 and 255 - K is zero: "
-            "the CMYK colour cannot be rescaled.");
+            "the CMYK colour cannot be rescaled."));
     }
     return {Reduce(C, K, divisor), Reduce(M, K, divisor), Reduce(Y, K, divisor), K};
 }

@@ -4,26 +4,28 @@
 #include "ColourModels.h"
 #include "ComponentEntry.h"
 #include "Thread.h"
+#include "Translation.h"
 #include "UserLocale.h"
 
 namespace {
 
 constexpr std::uint32_t FramePause = 50;
 
-void ClearPanel(const SwatchPanel& panel) {
+void ClearPanel(SwatchPanel panel) {
     panel.g.Clear(panel.pictureBox1.BackColor());
 }
 
-void ReadFields(const SwatchPanel& panel, std::int32_t& first, std::int32_t& second,
-                std::int32_t& third) {
+void ReadFields(SwatchPanel panel, std::int32_t& first, std::int32_t& second, std::int32_t& third) {
     const std::string firstText = panel.textBox1.Text();
     const std::string secondText = panel.textBox2.Text();
     const std::string thirdText = panel.textBox3.Text();
-    ReadComponents({"first", firstText}, {"second", secondText}, {"third", thirdText},
-                   CurrentNumberSigns(), first, second, third);
+    ReadComponents({Translatable("ComponentEntry", "first"), firstText},
+                   {Translatable("ComponentEntry", "second"), secondText},
+                   {Translatable("ComponentEntry", "third"), thirdText}, CurrentNumberSigns(),
+                   first, second, third);
 }
 
-void FillSwatch(const SwatchPanel& panel, std::int32_t x, std::int32_t y, Color color) {
+void FillSwatch(SwatchPanel panel, std::int32_t x, std::int32_t y, Color color) {
     panel.Stetec.SetColor(color);
     panel.g.FillRectangle(panel.Stetec, x, y, panel.a, panel.b);
 }
@@ -37,21 +39,21 @@ void StoreRgbOfCmy(ComponentValues& values) {
 
 }  // namespace
 
-void RgbCommand(const SwatchPanel& panel) {
+void RgbCommand(SwatchPanel panel) {
     ComponentValues& v = panel.values;
     ClearPanel(panel);
     ReadFields(panel, v.R, v.G, v.B);
     FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
 }
 
-void CmyCommand(const SwatchPanel& panel) {
+void CmyCommand(SwatchPanel panel) {
     ComponentValues& v = panel.values;
     ReadFields(panel, v.C, v.M, v.Y);
     StoreRgbOfCmy(v);
     FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
 }
 
-void CmykCommand(const SwatchPanel& panel) {
+void CmykCommand(SwatchPanel panel) {
     ComponentValues& v = panel.values;
     ReadFields(panel, v.C, v.M, v.Y);
     const CmykComponents cmyk = CmyToCmyk(v.C, v.M, v.Y);
@@ -63,7 +65,7 @@ void CmykCommand(const SwatchPanel& panel) {
     FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
 }
 
-void AlfaCommand(const SwatchPanel& panel) {
+void AlfaCommand(SwatchPanel panel) {
     ClearPanel(panel);
     for (std::int32_t alpha = 255; alpha >= 0; --alpha) {
         FillSwatch(panel, 0, 0, Color::Blue());
@@ -72,7 +74,7 @@ void AlfaCommand(const SwatchPanel& panel) {
     }
 }
 
-void ColorCommand(const SwatchPanel& panel) {
+void ColorCommand(SwatchPanel panel) {
     ColorDialog dialog;
     dialog.SetAllowFullOpen(true);
     dialog.SetShowHelp(true);

@@ -28,12 +28,12 @@ struct SwatchPanel {
 };
 
 // "RGB": clears the panel, then fills the swatch with the fields read as red, green and blue.
-void RgbCommand(const SwatchPanel& panel);
+void RgbCommand(SwatchPanel panel);
 // "CMY": fills the swatch with the fields read as cyan, magenta and yellow.
-void CmyCommand(const SwatchPanel& panel);
+void CmyCommand(SwatchPanel panel);
 // "CMYK": fills the swatch with the fields' CMY colour once their black part is taken out.
-void CmykCommand(const SwatchPanel& panel);
+void CmykCommand(SwatchPanel panel);
 // "ALFA": 256 frames, 50 ms apart, of a green rectangle fading out over the blue swatch.
-void AlfaCommand(const SwatchPanel& panel);
+void AlfaCommand(SwatchPanel panel);
 // "Color": draws an ellipse in the colour the user picks, unless the dialog is cancelled.
-void ColorCommand(const SwatchPanel& panel);
+void ColorCommand(SwatchPanel panel);

@@ -16,7 +16,7 @@ struct ImagePanel {
 };
 
 // "Open": clears the panel, then loads the image file and shows it unchanged.
-void OpenCommand(const ImagePanel& panel);
+void OpenCommand(ImagePanel panel);
 // "BW" and "Sepia": loads the image file, then clears the panel, filters the whole image with
 // the map and shows it. A failed load leaves the panel as it was.
-void FilteredImageCommand(const ImagePanel& panel, PixelMap map);
+void FilteredImageCommand(ImagePanel panel, PixelMap map);

@@ -42,7 +42,6 @@ protected:
     // What a panel shows on the screen, read back from its painting.
     QImage Shown(const char* panel) { return Panel(panel).grab().toImage(); }
     Color Swatch(int x, int y) { return Shown("pictureBox1", x, y); }
-    Color ImagePanel(int x, int y) { return Shown("pictureBox2", x, y); }
     Color Background() { return Panel("pictureBox1").BackColor(); }
 
     // The error kinds reported so far, in order, then forgets them.

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Errors.h"
+#include "Translation.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ ErrorReport ReportOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const CommandError& commandError) {
-        return {commandError.Kind(), commandError.what()};
+        return {Translate("ErrorKind", commandError.Kind()), commandError.what()};
     } catch (const std::bad_alloc&) {
         return {"Out of memory", "There is not enough memory to finish the command."};
     } catch (const std::exception& other) {

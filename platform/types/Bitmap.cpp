@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Errors.h"
+#include "Translation.h"
 
 namespace {
 
@@ -31,10 +32,6 @@ std::uint32_t* AllocatePixels(std::size_t count) {
     return static_cast<std::uint32_t*>(pixels);
 }
 
-std::string SizeText(std::int32_t width, std::int32_t height) {
-    return std::to_string(width) + " x " + std::to_string(height);
-}
-
 }  // namespace
 
 Bitmap::Bitmap(std::int32_t width, std::int32_t height) : Bitmap(width, height, UnsetPixels{}) {
@@ -44,10 +41,12 @@ Bitmap::Bitmap(std::int32_t width, std::int32_t height) : Bitmap(width, height, 
 Bitmap::Bitmap(std::int32_t width, std::int32_t height, UnsetPixels)
     : width_(width), height_(height) {
     if (width < 1 || height < 1 || std::int64_t{width} * height > MaxPixels) {
-        throw ArgumentError("An image of " + SizeText(width, height) +
-                            " pixels cannot be made: each side must be at least 1 and the image "
-                            "at most " +
-                            std::to_string(MaxPixels) + " pixels.");
+        throw ArgumentError(
+            FillIn(Translate("Bitmap",
+                             "An image of %1 x %2 pixels cannot be made: each "
+                             "side must be at least 1 and the image at most %3 "
+                             "pixels."),
+                   {std::to_string(width), std::to_string(height), std::to_string(MaxPixels)}));
     }
     pixels_.reset(AllocatePixels(PixelCount()));
 }
@@ -78,8 +77,10 @@ std::size_t Bitmap::RowOffset(std::int32_t y) const {
 
 std::size_t Bitmap::CheckedIndex(std::int32_t x, std::int32_t y) const {
     if (x < 0 || x >= width_ || y < 0 || y >= height_) {
-        throw ArgumentError("The pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                            ") lies outside the " + SizeText(width_, height_) + " image.");
+        throw ArgumentError(
+            FillIn(Translate("Bitmap", "The pixel (%1, %2) lies outside the %3 x %4 image."),
+                   {std::to_string(x), std::to_string(y), std::to_string(width_),
+                    std::to_string(height_)}));
     }
     return RowOffset(y) + static_cast<std::size_t>(x);
 }

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "Errors.h"
+#include "Translation.h"
 
 namespace {
 
 std::uint32_t CheckedChannel(const char* name, std::int32_t value) {
     if (value < 0 || value > 255) {
-        throw ArgumentError("The " + std::string(name) + " channel must lie in 0..255, but it is " +
-                            std::to_string(value) + ".");
+        throw ArgumentError(
+            FillIn(Translate("Color", "The %1 channel must lie in 0..255, but it is %2."),
+                   {Translate("Color", name), std::to_string(value)}));
     }
     return static_cast<std::uint32_t>(value);
 }
@@ -22,9 +24,9 @@ Color Color::FromArgb(std::int32_t r, std::int32_t g, std::int32_t b) {
 
 Color Color::FromArgb(std::int32_t a, std::int32_t r, std::int32_t g, std::int32_t b) {
     // Checked in argument order, so the first channel out of range is the one named.
-    const std::uint32_t alpha = CheckedChannel("alpha", a);
-    const std::uint32_t red = CheckedChannel("red", r);
-    const std::uint32_t green = CheckedChannel("green", g);
-    const std::uint32_t blue = CheckedChannel("blue", b);
+    const std::uint32_t alpha = CheckedChannel(Translatable("Color", "alpha"), a);
+    const std::uint32_t red = CheckedChannel(Translatable("Color", "red"), r);
+    const std::uint32_t green = CheckedChannel(Translatable("Color", "green"), g);
+    const std::uint32_t blue = CheckedChannel(Translatable("Color", "blue"), b);
     return Color(alpha << 24 | red << 16 | green << 8 | blue);
 }

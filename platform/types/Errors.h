@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-// The kinds of error a command can end with; the window reports each under its kind's heading.
+#include "Translation.h"
+
+// The kinds of error a command can end with; the window reports each under its kind's heading,
+// translated where it is shown.
 class CommandError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -14,33 +17,39 @@ public:
 class FormatError : public CommandError {
 public:
     using CommandError::CommandError;
-    const char* Kind() const noexcept override { return "Format error"; }
+    const char* Kind() const noexcept override { return Translatable("ErrorKind", "Format error"); }
 };
 
 // A component field holds a whole number outside the 32-bit range.
 class OverflowError : public CommandError {
 public:
     using CommandError::CommandError;
-    const char* Kind() const noexcept override { return "Overflow error"; }
+    const char* Kind() const noexcept override {
+        return Translatable("ErrorKind", "Overflow error");
+    }
 };
 
 // The CMYK black part leaves nothing to divide by.
 class DivideByZeroError : public CommandError {
 public:
     using CommandError::CommandError;
-    const char* Kind() const noexcept override { return "Division by zero"; }
+    const char* Kind() const noexcept override {
+        return Translatable("ErrorKind", "Division by zero");
+    }
 };
 
 // A value passed to an operation lies outside the range it accepts.
 class ArgumentError : public CommandError {
 public:
     using CommandError::CommandError;
-    const char* Kind() const noexcept override { return "Argument error"; }
+    const char* Kind() const noexcept override {
+        return Translatable("ErrorKind", "Argument error");
+    }
 };
 
 // An image file could not be opened or decoded.
 class ImageLoadError : public CommandError {
 public:
     using CommandError::CommandError;
-    const char* Kind() const noexcept override { return "Image error"; }
+    const char* Kind() const noexcept override { return Translatable("ErrorKind", "Image error"); }
 };
