@@ -99,11 +99,11 @@ void Form1::button5_Click() {
 }
 
 void Form1::button6_Click() {
-    FilteredImageCommand(Image(), GrayPixel);
+    FilteredImageCommand(Image(), GrayFilter);
 }
 
 void Form1::button7_Click() {
-    FilteredImageCommand(Image(), SepiaPixel);
+    FilteredImageCommand(Image(), SepiaFilter);
 }
 
 void Form1::button8_Click() {

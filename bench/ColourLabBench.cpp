@@ -34,11 +34,11 @@ constexpr int FileRuns = 5;
 
 using Clock = std::chrono::steady_clock;
 
-struct NamedMap {
+struct NamedFilter {
     const char* name;
-    PixelMap map;
+    const PixelFilter& filter;
 };
-const NamedMap maps[] = {{"grey", GrayPixel}, {"sepia", SepiaPixel}};
+const NamedFilter filters[] = {{"grey", GrayFilter}, {"sepia", SepiaFilter}};
 
 double SecondsOf(const std::function<void()>& work) {
     const Clock::time_point start = Clock::now();
@@ -100,8 +100,13 @@ void PrintPass(const std::string& name, double seconds, double copy1, double cop
                 seconds / copy2);
 }
 
-Color GrayThroughGetPixel(Color pixel) {
-    return GrayPixel(pixel);
+// The pass as the pixel maps define it: one GetPixel and one SetPixel per pixel, column by column.
+void GrayThroughGetPixel(Bitmap& image) {
+    for (std::int32_t x = 0; x < image.Width(); ++x) {
+        for (std::int32_t y = 0; y < image.Height(); ++y) {
+            image.SetPixel(x, y, GrayPixel(image.GetPixel(x, y)));
+        }
+    }
 }
 
 void MeasurePasses(const QImage& photo) {
@@ -116,9 +121,10 @@ void MeasurePasses(const QImage& photo) {
     PrintPassHeader();
     PrintPass("memory read+write, 1 thread", copy1, copy1, copy2);
     PrintPass("memory read+write, 2 threads", copy2, copy1, copy2);
-    for (auto [name, map] : maps) {
+    for (const auto& [name, filter] : filters) {
         PrintPass(std::string("FilterImage ") + name,
-                  MedianSeconds(Runs, [&, map = map] { FilterImage(image, map); }), copy1, copy2);
+                  MedianSeconds(Runs, [&image, &filter = filter] { FilterImage(image, filter); }),
+                  copy1, copy2);
     }
     for (const KernelSet& kernels : SupportedKernels()) {
         for (auto [name, kernel] :
@@ -129,7 +135,7 @@ void MeasurePasses(const QImage& photo) {
         }
     }
     PrintPass("grey via GetPixel/SetPixel (1 run)",
-              SecondsOf([&] { FilterImage(image, GrayThroughGetPixel); }), copy1, copy2);
+              SecondsOf([&image] { GrayThroughGetPixel(image); }), copy1, copy2);
 }
 
 struct ProcessRun {
@@ -223,12 +229,12 @@ void MeasureJpeg(const QImage& photo) {
     PrintFileRow("LoadBitmap",
                  MedianSeconds(FileRuns, [&] { static_cast<void>(LoadBitmap(path)); }),
                  djpegSeconds);
-    for (auto [name, map] : maps) {
+    for (const auto& [name, filter] : filters) {
         PrintFileRow(std::string("LoadBitmap + FilterImage ") + name,
                      MedianSeconds(FileRuns,
-                                   [&, map = map] {
+                                   [&path, &filter = filter] {
                                        Bitmap image = LoadBitmap(path);
-                                       FilterImage(image, map);
+                                       FilterImage(image, filter);
                                    }),
                      djpegSeconds);
     }
@@ -246,7 +252,7 @@ int main(int argc, char** argv) {
     // The child run that measures load + filter as a whole process, peak memory included.
     if (argc == 3 && std::string(argv[1]) == "--load-and-filter") {
         Bitmap image = LoadBitmap(argv[2]);
-        FilterImage(image, GrayPixel);
+        FilterImage(image, GrayFilter);
         std::printf("%ld\n", PeakResidentKiB());
         return 0;
     }

@@ -5,8 +5,8 @@
 #include <span>
 
 // The fast grey and sepia passes over packed 0xAARRGGBB words: one kernel set per instruction
-// set, and the split of a pass over two threads. Internal to the imaging library, its tests and
-// the benchmark; FilterImage is the public way in.
+// set, and the split of a pass over two threads. FilterImage is the way in; the tests and the
+// benchmark reach each kernel set here.
 
 // Replaces every word of the run by its grey (or sepia) word, in place.
 using WordKernel = void (*)(std::span<std::uint32_t> words);

@@ -9,6 +9,9 @@ void ClearImagePanel(ImagePanel panel) {
 }
 
 void LoadImageFile(ImagePanel panel) {
+    // The previous image is never shown again (the panel keeps its own pixels), so it is let go
+    // before the file is read: a large photo never needs two image buffers at once.
+    panel.obrazok = Bitmap();
     panel.obrazok = LoadBitmap(ImageFileName);
 }
 
@@ -24,9 +27,9 @@ void OpenCommand(ImagePanel panel) {
     ShowImage(panel);
 }
 
-void FilteredImageCommand(ImagePanel panel, PixelMap map) {
+void FilteredImageCommand(ImagePanel panel, const PixelFilter& filter) {
     LoadImageFile(panel);
     ClearImagePanel(panel);
-    FilterImage(panel.obrazok, map);
+    FilterImage(panel.obrazok, filter);
     ShowImage(panel);
 }

@@ -12,11 +12,12 @@ inline constexpr const char* ImageFileName = "motyl.jpg";
 struct ImagePanel {
     const PictureBox& pictureBox2;
     Graphics& g2;
-    Bitmap& obrazok;  // the image of the last successful load, none after a failed one
+    // The image of the last successful load; none while a load runs, nor after a failed one.
+    Bitmap& obrazok;
 };
 
 // "Open": clears the panel, then loads the image file and shows it unchanged.
 void OpenCommand(ImagePanel panel);
-// "BW" and "Sepia": loads the image file, then clears the panel, filters the whole image with
-// the map and shows it. A failed load leaves the panel as it was.
-void FilteredImageCommand(ImagePanel panel, PixelMap map);
+// "BW" and "Sepia": loads the image file, then clears the panel, filters the whole image and
+// shows it. A failed load leaves the panel as it was.
+void FilteredImageCommand(ImagePanel panel, const PixelFilter& filter);

@@ -4,6 +4,7 @@
 
 #include "Bitmap.h"
 #include "Color.h"
+#include "FilterKernels.h"
 
 // The grey and sepia pixel filters, and the pass that applies one to a whole image in place.
 
@@ -22,5 +23,16 @@ Color SepiaPixel(Color pixel);
 
 using PixelMap = Color (*)(Color);
 
-// Replaces every pixel of the image by the map's result; the alpha of the result is 255.
-void FilterImage(Bitmap& image, PixelMap map);
+// A filter of whole images: the pixel map that defines its result, and the kernel, one of each
+// kernel set, that gives the same result over a run of pixels many times faster.
+struct PixelFilter {
+    PixelMap map;
+    WordKernel KernelSet::*kernel;
+};
+
+inline constexpr PixelFilter GrayFilter{GrayPixel, &KernelSet::gray};
+inline constexpr PixelFilter SepiaFilter{SepiaPixel, &KernelSet::sepia};
+
+// Replaces every pixel of the image by the filter's map of it, in place; the alpha of the result
+// is 255.
+void FilterImage(Bitmap& image, const PixelFilter& filter);

@@ -55,7 +55,7 @@ Color Opaque(Color pixel) {
 
 }  // namespace
 
-TEST_F(ImageCommands, OpenBwAndSepiaShowTheFileUnchangedGreyAndSepia) {
+TEST_F(ImageCommands, OpenBwAndSepiaShowTheFileUnchangedGrayAndSepia) {
     const QImage picture = TestPicture(120, 90).convertToFormat(QImage::Format_RGB32);
     SaveImageFile(picture);
     struct Case {
@@ -102,7 +102,7 @@ TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCorner) {
     Graphics g2 = box.CreateGraphics();
     Bitmap obrazok;
     ImagePanel panel{box, g2, obrazok};
-    FilteredImageCommand(panel, SepiaPixel);
+    FilteredImageCommand(panel, SepiaFilter);
     QDir::setCurrent(previous);
 
     ASSERT_EQ(obrazok.Width(), 640);

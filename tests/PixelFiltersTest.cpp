@@ -28,7 +28,7 @@ TEST(GrayLevel, IsTheExactDoubleResultTruncated) {
     }
 }
 
-TEST(GrayLevel, SixtySevenNeutralGreysComeOutOneDarker) {
+TEST(GrayLevel, SixtySevenNeutralGraysComeOutOneDarker) {
     std::vector<int> darker;
     for (int v = 0; v < 256; ++v) {
         if (GrayLevel(v, v, v) == v - 1) {
@@ -43,7 +43,7 @@ TEST(GrayLevel, SixtySevenNeutralGreysComeOutOneDarker) {
     }
 }
 
-TEST(PixelMaps, GreyAndSepiaAreOpaqueWithSepiaLiftingRedAndGreen) {
+TEST(PixelMaps, GrayAndSepiaAreOpaqueWithSepiaLiftingRedAndGreen) {
     struct Case {
         Color in, gray, sepia;
     };
@@ -70,24 +70,6 @@ TEST(PixelMaps, GreyAndSepiaAreOpaqueWithSepiaLiftingRedAndGreen) {
 
 namespace {
 
-std::vector<std::pair<int, int>> visited;
-
-Color RecordingMap(Color pixel) {
-    // Each test pixel carries its own position in red (x) and green (y).
-    visited.emplace_back(pixel.R(), pixel.G());
-    return Color::FromArgb(pixel.R(), pixel.G(), 99);
-}
-
-Bitmap PositionImage(int width, int height) {
-    Bitmap image(width, height);
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
-            image.SetPixel(x, y, Color::FromArgb(x, y, 0));
-        }
-    }
-    return image;
-}
-
 Bitmap Copy(const Bitmap& image) {
     Bitmap copy(image.Width(), image.Height());
     std::ranges::copy(image.Pixels(), copy.Pixels().begin());
@@ -96,18 +78,6 @@ Bitmap Copy(const Bitmap& image) {
 
 }  // namespace
 
-TEST(FilterImage, AnyOtherMapGoesColumnByColumnOncePerPixel) {
-    for (auto [size, order] :
-         {std::pair{1, std::vector<std::pair<int, int>>{{0, 0}}},
-          {2, std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}}}) {
-        Bitmap image = PositionImage(size, size);
-        visited.clear();
-        FilterImage(image, RecordingMap);
-        EXPECT_EQ(visited, order);
-        EXPECT_EQ(image.GetPixel(size - 1, 0), Color::FromArgb(size - 1, 0, 99));
-    }
-}
-
 TEST(FilterImage, FiltersEveryPixelInPlaceLikeThePixelMaps) {
     // The small sizes leave vector tails of every length; 17 x 5 spans several vectors.
     for (auto [width, height] : {std::pair{1, 1}, {1, 7}, {3, 3}, {17, 5}}) {
@@ -115,12 +85,12 @@ TEST(FilterImage, FiltersEveryPixelInPlaceLikeThePixelMaps) {
         for (std::uint32_t& word : image.Pixels()) {
             word = static_cast<std::uint32_t>(&word - image.Pixels().data() + 1) * 0x9e3779b9u;
         }
-        for (PixelMap map : {GrayPixel, SepiaPixel}) {
+        for (const PixelFilter& filter : {GrayFilter, SepiaFilter}) {
             Bitmap filtered = Copy(image);
-            FilterImage(filtered, map);
+            FilterImage(filtered, filter);
             for (int y = 0; y < image.Height(); ++y) {
                 for (int x = 0; x < image.Width(); ++x) {
-                    ASSERT_EQ(filtered.GetPixel(x, y), map(image.GetPixel(x, y)))
+                    ASSERT_EQ(filtered.GetPixel(x, y), filter.map(image.GetPixel(x, y)))
                         << width << " x " << height << " at " << x << ", " << y;
                 }
             }
@@ -130,13 +100,11 @@ TEST(FilterImage, FiltersEveryPixelInPlaceLikeThePixelMaps) {
 
 namespace {
 
-struct Filter {
+struct NamedFilter {
     const char* name;
-    PixelMap map;
-    WordKernel KernelSet::*kernel;
+    const PixelFilter& filter;
 };
-const Filter filters[] = {{"grey", GrayPixel, &KernelSet::gray},
-                          {"sepia", SepiaPixel, &KernelSet::sepia}};
+const NamedFilter filters[] = {{"grey", GrayFilter}, {"sepia", SepiaFilter}};
 
 // The per-pixel definition applied to every word, the image the fast passes must equal.
 std::vector<std::uint32_t> MappedOneByOne(std::span<const std::uint32_t> words, PixelMap map) {
@@ -185,19 +153,19 @@ Bitmap RandomImage(int width, int height) {
 
 TEST(FilterImage, GivesThePerPixelResultForEveryColourWithEveryKernel) {
     const Bitmap source = EveryColour();
-    for (const Filter& filter : filters) {
+    for (const auto& [name, filter] : filters) {
         const std::vector<std::uint32_t> expected = MappedOneByOne(source.Pixels(), filter.map);
 
         Bitmap image = Copy(source);
-        FilterImage(image, filter.map);
+        FilterImage(image, filter);
         EXPECT_EQ(FirstDifference(source.Pixels(), image.Pixels(), expected), "")
-            << filter.name << " through FilterImage";
+            << name << " through FilterImage";
 
         for (const KernelSet& kernels : SupportedKernels()) {
             std::ranges::copy(source.Pixels(), image.Pixels().begin());
             (kernels.*filter.kernel)(image.Pixels());
             EXPECT_EQ(FirstDifference(source.Pixels(), image.Pixels(), expected), "")
-                << filter.name << " with the " << kernels.name << " kernel";
+                << name << " with the " << kernels.name << " kernel";
         }
     }
 }
@@ -206,13 +174,13 @@ TEST(FilterImage, SplitsALargeImageOverThreadsGivingThePerPixelResult) {
     // An odd width, so no row ends on a vector boundary, and enough pixels to split.
     const Bitmap source = RandomImage(1001, 601);
     ASSERT_GE(source.Pixels().size(), SplitThreshold);
-    for (const Filter& filter : filters) {
+    for (const auto& [name, filter] : filters) {
         const std::vector<std::uint32_t> expected = MappedOneByOne(source.Pixels(), filter.map);
         for (const KernelSet& kernels : SupportedKernels()) {
             Bitmap image = Copy(source);
             RunKernel(kernels.*filter.kernel, image.Pixels(), Threading::Halves);
             EXPECT_EQ(FirstDifference(source.Pixels(), image.Pixels(), expected), "")
-                << filter.name << " with the " << kernels.name << " kernel";
+                << name << " with the " << kernels.name << " kernel";
         }
     }
 }
@@ -220,7 +188,7 @@ TEST(FilterImage, SplitsALargeImageOverThreadsGivingThePerPixelResult) {
 TEST(FilterKernels, MapEveryLengthAndAlignmentWithoutTouchingTheirNeighbours) {
     constexpr std::uint32_t guard = 0x5a5a5a5au;
     const Bitmap source = RandomImage(40, 1);
-    for (const Filter& filter : filters) {
+    for (const auto& [name, filter] : filters) {
         const std::vector<std::uint32_t> expected = MappedOneByOne(source.Pixels(), filter.map);
         for (const KernelSet& kernels : SupportedKernels()) {
             for (std::size_t start : {0u, 1u, 3u}) {
@@ -231,8 +199,8 @@ TEST(FilterKernels, MapEveryLengthAndAlignmentWithoutTouchingTheirNeighbours) {
                     words[start + length + 1] = guard;
                     const std::span<std::uint32_t> run(words.data() + start + 1, length);
                     (kernels.*filter.kernel)(run);
-                    const std::string where = std::string(filter.name) + " with the " +
-                                              kernels.name + " kernel, " + std::to_string(length) +
+                    const std::string where = std::string(name) + " with the " + kernels.name +
+                                              " kernel, " + std::to_string(length) +
                                               " words from " + std::to_string(start + 1);
                     EXPECT_TRUE(
                         std::ranges::equal(run, std::span(expected).subspan(start + 1, length)))

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <fstream>
+#include <string>
+
+#include "ImageCommands.h"
+
+namespace {
+
+// A figure from /proc/self/status, in bytes: VmRSS (resident now) or VmHWM (the peak).
+std::int64_t ResidentBytes(const std::string& figure) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(figure + ":")) {
+            return std::stoll(line.substr(figure.size() + 1)) * 1024;
+        }
+    }
+    return -1;
+}
+
+// Makes the peak start again from what is resident now.
+bool ResetPeakResident() {
+    std::ofstream clear("/proc/self/clear_refs");
+    return static_cast<bool>(clear << "5" << std::flush);
+}
+
+}  // namespace
+
+TEST(ImageCommandsMemory, ASecondLoadNeverHoldsTheFirstImageBeside) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so the peak shows nothing";
+#endif
+    constexpr int Width = 6000, Height = 4000;
+    constexpr std::int64_t ImageBytes = std::int64_t{Width} * Height * 4;
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    {
+        QImage photo(Width, Height, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        ASSERT_TRUE(photo.save(ImageFileName, "JPEG", 50));
+    }
+
+    PictureBox box;
+    box.SetSize({296, 200});
+    Graphics g2 = box.CreateGraphics();
+    Bitmap obrazok;
+    ImagePanel panel{box, g2, obrazok};
+    OpenCommand(panel);
+    ASSERT_EQ(obrazok.Width(), Width);
+
+    ASSERT_TRUE(ResetPeakResident()) << "this kernel cannot reset the peak resident size";
+    const std::int64_t residentWithOneImage = ResidentBytes("VmRSS");
+    FilteredImageCommand(panel, GrayFilter);
+    const std::int64_t growth = ResidentBytes("VmHWM") - residentWithOneImage;
+    QDir::setCurrent(previous);
+
+    const Color corner = obrazok.GetPixel(Width - 1, Height - 1);
+    EXPECT_TRUE(corner.R() == corner.G() && corner.G() == corner.B()) << "the second load is grey";
+    EXPECT_LT(growth, ImageBytes / 2)
+        << "the peak grew by " << growth / (1024 * 1024) << " MiB over a second load of a "
+        << ImageBytes / (1024 * 1024) << " MiB image";
+}
