@@ -27,6 +27,7 @@ namespace {
 enum class Failure { None, Corrupt, Truncated, ReadError, TooManyScans, OverBudget, OutOfMemory };
 
 constexpr JDIMENSION RowsPerRead = 16;
+constexpr std::size_t InputBufferBytes = 64 * 1024;
 
 // One decode's state: libjpeg's decompressor, our error and progress managers and the jump
 // target. It is plain data with no destructor, so longjmp may leave any frame that uses it.
@@ -187,7 +188,8 @@ struct CloseFile {
 };
 
 // Owns a session and its input stream, and releases libjpeg's memory whichever way the decode
-// ends. The stream reads its own duplicate of the descriptor from the start of the file.
+// ends. The stream reads its own duplicate of the descriptor, which no one has moved from the
+// start of the file: the loader reads everything else by offset.
 class Decompressor {
 public:
     explicit Decompressor(const ImageFile& file)
@@ -212,7 +214,8 @@ private:
             close(descriptor);
             throw ReadFailed(file.Path(), error);
         }
-        std::rewind(stream);
+        // libjpeg asks for 4 KiB at a time; a larger buffer saves most of the reads.
+        std::setvbuf(stream, nullptr, _IOFBF, InputBufferBytes);
         return stream;
     }
 
