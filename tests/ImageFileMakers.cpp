@@ -172,7 +172,8 @@ QByteArray Bmp24(int width, int height, int rowsPresent) {
     AppendLittle(bmp, static_cast<std::uint32_t>(rowBytes) * static_cast<std::uint32_t>(height), 4);
     AppendLittle(bmp, 2835, 4);
     AppendLittle(bmp, 2835, 4);
-    AppendLittle(bmp, 0, 8);
+    AppendLittle(bmp, 0, 4);  // colours used
+    AppendLittle(bmp, 0, 4);  // colours important
     for (int row = 0; row < rowsPresent; ++row) {
         QByteArray pixels(rowBytes, '\0');
         for (int x = 0; x < width; ++x) {

@@ -339,7 +339,7 @@ TEST_F(LoadBitmapTest, SixteenBitPngOfSeventyMegapixelsLoadsWithinTheBudget) {
         QImage png(side, side, QImage::Format_RGBA64);
         png.fill(QColor::fromRgba64(0x1234, 0x8080, 0xfeff, 0xffff));
         png.setPixelColor(side - 1, side - 1, QColor::fromRgba64(0xffff, 0, 0x00ff, 0x8000));
-        Save(png, "motyl.jpg", "PNG", 90);  // quick to write: deflate level 1
+        Save(png, "motyl.jpg", "PNG", 89);  // deflate level 1: quick to write, and small
     }
     rusage before{};
     getrusage(RUSAGE_SELF, &before);

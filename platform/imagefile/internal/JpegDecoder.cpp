@@ -297,9 +297,9 @@ Bitmap DecodeJpeg(const ImageFile& file, const BufferFill& fill) {
         throw DecodeFailed(file, session, 0);
     }
     if (!IsReadable(session.info.jpeg_color_space)) {
-        throw Corrupt(file.Path(), "JPEG",
-                      "its " + std::to_string(session.info.num_components) +
-                          " channels are in no colour space ColourLab reads");
+        throw CannotRead(file.Path(), "its JPEG data has " +
+                                          std::to_string(session.info.num_components) +
+                                          " channels, in no colour space ColourLab reads");
     }
     const std::int64_t width = session.info.image_width;
     const std::int64_t height = session.info.image_height;
