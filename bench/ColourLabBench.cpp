@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BitmapFile.h"
+#include "Errors.h"
 #include "FilterKernels.h"
 #include "PixelFilters.h"
 
@@ -250,9 +251,16 @@ void MeasureJpeg(const QImage& photo) {
 
 int main(int argc, char** argv) {
     // The child run that measures load + filter as a whole process, peak memory included.
+    // A file that cannot be loaded ends it with the loader's message, so that the same mode
+    // measures how long a refused file takes and how much memory it took.
     if (argc == 3 && std::string(argv[1]) == "--load-and-filter") {
-        Bitmap image = LoadBitmap(argv[2]);
-        FilterImage(image, GrayFilter);
+        try {
+            Bitmap image = LoadBitmap(argv[2]);
+            FilterImage(image, GrayFilter);
+        } catch (const ImageLoadError& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
         std::printf("%ld\n", PeakResidentKiB());
         return 0;
     }

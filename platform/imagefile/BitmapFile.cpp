@@ -1,15 +1,24 @@
 #include "BitmapFile.h"
 
-#include "ImageFile.h"
-#include "JpegDecoder.h"
-#include "QtImageDecoder.h"
+#include <new>
+
+#include "internal/BufferFill.h"
+#include "internal/ImageFile.h"
+#include "internal/JpegDecoder.h"
+#include "internal/LoadErrors.h"
+#include "internal/LoadLimits.h"
+#include "internal/QtDecoder.h"
 
 Bitmap LoadBitmap(const std::string& path) {
+    return LoadBitmap(path, BufferFill::ForProgram());
+}
+
+Bitmap LoadBitmap(const std::string& path, const BufferFill& fill) {
     const ImageFile file(path);
-    if (HasJpegSignature(file)) {
-        if (std::optional<Bitmap> decoded = DecodeJpeg(file)) {
-            return std::move(*decoded);
-        }
+    CheckFileSize(path, file.Size());
+    try {
+        return HasJpegSignature(file) ? DecodeJpeg(file, fill) : DecodeWithQt(file, fill);
+    } catch (const std::bad_alloc&) {
+        throw NotEnoughMemory(path);
     }
-    return DecodeWithQt(file);
 }

@@ -51,8 +51,8 @@ Bitmap::Bitmap(std::int32_t width, std::int32_t height, UnsetPixels)
     pixels_.reset(AllocatePixels(PixelCount()));
 }
 
-Bitmap AllocateBitmapForDecoding(std::int32_t width, std::int32_t height) {
-    return Bitmap(width, height, Bitmap::UnsetPixels{});
+Bitmap Bitmap::WithUnsetPixels(std::int32_t width, std::int32_t height) {
+    return Bitmap(width, height, UnsetPixels{});
 }
 
 void Bitmap::FreePixels::operator()(std::uint32_t* pixels) const {

@@ -17,6 +17,9 @@ public:
     Bitmap() = default;
     // A transparent black image; throws ArgumentError for a size below 1 or above MaxPixels.
     Bitmap(std::int32_t width, std::int32_t height);
+    // An image whose pixels hold whatever the memory held, for a decoder that writes every one of
+    // them: filling them first would cost a whole extra pass over a large image.
+    static Bitmap WithUnsetPixels(std::int32_t width, std::int32_t height);
 
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }
@@ -35,9 +38,6 @@ private:
     std::size_t RowOffset(std::int32_t y) const;
     std::size_t CheckedIndex(std::int32_t x, std::int32_t y) const;
 
-    // Image decoders make their images through this, which leaves the pixels unset: a decoder
-    // overwrites every one, and zero-filling first would cost a whole extra pass.
-    friend Bitmap AllocateBitmapForDecoding(std::int32_t width, std::int32_t height);
     struct UnsetPixels {};
     Bitmap(std::int32_t width, std::int32_t height, UnsetPixels);
 

@@ -19,6 +19,8 @@ public:
 
     const std::string& Path() const { return path_; }
     int Descriptor() const { return descriptor_; }
+    // The file's size in bytes when it was opened.
+    std::int64_t Size() const { return size_; }
 
     // Reads up to into.size() bytes at offset, leaving the file position alone (so a decoder that
     // gives up leaves the file as it found it for the next). Returns the count read, 0 at the end
@@ -27,5 +29,6 @@ public:
 
 private:
     std::string path_;
-    int descriptor_;
+    int descriptor_ = -1;
+    std::int64_t size_ = 0;
 };

@@ -8,7 +8,8 @@
 #include <cstring>
 #include <optional>
 
-#include "ImageDecoding.h"
+#include "LoadErrors.h"
+#include "LoadLimits.h"
 
 namespace {
 
@@ -58,13 +59,8 @@ std::string WhyOpenFailed(const std::string& path, int error) {
     return std::string("the system reports: ") + std::strerror(error);
 }
 
-// Why the open file cannot serve as an image file, if it cannot. It checks the file that is open,
-// not the path, which may point elsewhere by now.
-std::optional<ImageLoadError> ProblemWith(int descriptor, const std::string& path) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0) {
-        return CannotOpen(path, std::string("the system reports: ") + std::strerror(errno));
-    }
+// Why a file with this status cannot serve as an image file, if it cannot.
+std::optional<ImageLoadError> ProblemWith(const struct stat& status, const std::string& path) {
     if (!S_ISREG(status.st_mode)) {
         return CannotOpen(path, NotRegular(status.st_mode));
     }
@@ -74,23 +70,37 @@ std::optional<ImageLoadError> ProblemWith(int descriptor, const std::string& pat
     return std::nullopt;
 }
 
-int OpenNonEmptyRegularFile(const std::string& path) {
+struct OpenedFile {
+    int descriptor;
+    std::int64_t size;
+};
+
+// Checks the file that is open, not the path, which may point elsewhere by now.
+OpenedFile OpenNonEmptyRegularFile(const std::string& path) {
     // Non-blocking, so that opening a FIFO with no writer returns at once instead of waiting.
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
         throw CannotOpen(path, WhyOpenFailed(path, errno));
     }
-    if (std::optional<ImageLoadError> problem = ProblemWith(descriptor, path)) {
+    struct stat status {};
+    std::optional<ImageLoadError> problem =
+        fstat(descriptor, &status) != 0
+            ? CannotOpen(path, std::string("the system reports: ") + std::strerror(errno))
+            : ProblemWith(status, path);
+    if (problem) {
         close(descriptor);
         throw std::move(*problem);
     }
-    return descriptor;
+    return {descriptor, status.st_size};
 }
 
 }  // namespace
 
-ImageFile::ImageFile(const std::string& path)
-    : path_(path), descriptor_(OpenNonEmptyRegularFile(path)) {}
+ImageFile::ImageFile(const std::string& path) : path_(path) {
+    const OpenedFile opened = OpenNonEmptyRegularFile(path);
+    descriptor_ = opened.descriptor;
+    size_ = opened.size;
+}
 
 ImageFile::~ImageFile() {
     close(descriptor_);

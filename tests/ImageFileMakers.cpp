@@ -1,0 +1,228 @@
+#include "ImageFileMakers.h"
+
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+void Append16(QByteArray& bytes, int value) {
+    bytes.append(static_cast<char>(value >> 8));
+    bytes.append(static_cast<char>(value));
+}
+
+void AppendLittle(QByteArray& bytes, std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) {
+        bytes.append(static_cast<char>(value >> (8 * i)));
+    }
+}
+
+QByteArray Segment(unsigned char code, const QByteArray& payload) {
+    QByteArray segment;
+    segment.append('\xff');
+    segment.append(static_cast<char>(code));
+    Append16(segment, static_cast<int>(payload.size()) + 2);
+    return segment + payload;
+}
+
+// Quantisation table 0 of ones, and Huffman tables 0 (DC and AC) of one 1-bit code each, for
+// symbol 0: a DC difference of 0, or an end of block.
+QByteArray JpegTables() {
+    QByteArray quantisation(1, '\0');
+    quantisation.append(QByteArray(64, '\1'));
+    QByteArray huffman;
+    for (const char tableClass : {'\x00', '\x10'}) {
+        huffman.append(tableClass);
+        huffman.append('\1');
+        huffman.append(QByteArray(15, '\0'));
+        huffman.append('\0');
+    }
+    return Segment(0xdb, quantisation) + Segment(0xc4, huffman);
+}
+
+QByteArray ProgressiveFrame(int width, int height, int components) {
+    QByteArray frame(1, '\x08');
+    Append16(frame, height);
+    Append16(frame, width);
+    frame.append(static_cast<char>(components));
+    for (int id = 1; id <= components; ++id) {
+        frame.append(static_cast<char>(id));
+        frame.append('\x11');
+        frame.append('\0');
+    }
+    return Segment(0xc2, frame);
+}
+
+QByteArray Scan(int firstComponent, int components, int start, int end, int high, int low) {
+    QByteArray scan(1, static_cast<char>(components));
+    for (int id = firstComponent; id < firstComponent + components; ++id) {
+        scan.append(static_cast<char>(id));
+        scan.append('\0');
+    }
+    scan.append(static_cast<char>(start));
+    scan.append(static_cast<char>(end));
+    scan.append(static_cast<char>(high << 4 | low));
+    return Segment(0xda, scan);
+}
+
+// Packs codes least significant bit first, as GIF's LZW data is.
+class BitWriter {
+public:
+    void Put(int code, int bits) {
+        for (int i = 0; i < bits; ++i, ++count_) {
+            if (count_ % 8 == 0) {
+                bytes_.push_back('\0');
+            }
+            bytes_.back() = static_cast<char>(bytes_.back() | ((code >> i) & 1) << (count_ % 8));
+        }
+    }
+    const QByteArray& Bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+    int count_ = 0;
+};
+
+}  // namespace
+
+QByteArray ProgressiveJpeg(int width, int height, int components, int scans, int dataBytes,
+                           bool withEnd) {
+    QByteArray jpeg("\xff\xd8", 2);
+    jpeg += JpegTables() + ProgressiveFrame(width, height, components);
+    for (int i = 0; i < scans; ++i) {
+        jpeg += Scan(1, components, 0, 0, 0, 0) + QByteArray(dataBytes, '\0');
+    }
+    if (withEnd) {
+        jpeg.append("\xff\xd9", 2);
+    }
+    return jpeg;
+}
+
+QByteArray ManyScanGreyJpeg(int bands) {
+    // One block, and each scan codes it with a single 0 bit: DC difference 0, or end of block.
+    const QByteArray oneBlock(1, '\x7f');
+    QByteArray jpeg("\xff\xd8", 2);
+    jpeg += JpegTables() + ProgressiveFrame(8, 8, 1) + Scan(1, 1, 0, 0, 0, 0) + oneBlock;
+    for (int band = 1; band <= bands; ++band) {
+        jpeg += Scan(1, 1, band, band, 0, 13) + oneBlock;
+        for (int low = 12; low >= 0; --low) {
+            jpeg += Scan(1, 1, band, band, low + 1, low) + oneBlock;
+        }
+    }
+    jpeg.append("\xff\xd9", 2);
+    return jpeg;
+}
+
+QByteArray CmykJpeg(const QImage& image, bool ycck, bool progressive) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(image.width());
+    info.image_height = static_cast<JDIMENSION>(image.height());
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, ycck ? JCS_YCCK : JCS_CMYK);
+    jpeg_set_quality(&info, 90, TRUE);
+    if (progressive) {
+        jpeg_simple_progression(&info);
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(image.width()) * 4);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            // Inverted CMYK with full black channel: 255 - C = R, and so on.
+            const QRgb pixel = image.pixel(x, y);
+            const auto i = static_cast<std::size_t>(x) * 4;
+            row[i] = static_cast<JSAMPLE>(qRed(pixel));
+            row[i + 1] = static_cast<JSAMPLE>(qGreen(pixel));
+            row[i + 2] = static_cast<JSAMPLE>(qBlue(pixel));
+            row[i + 3] = static_cast<JSAMPLE>(200 + (x + y) % 56);
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray jpeg(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+    std::free(buffer);
+    return jpeg;
+}
+
+QByteArray Bmp24(int width, int height, int rowsPresent) {
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    QByteArray bmp("BM");
+    AppendLittle(bmp, static_cast<std::uint32_t>(54 + rowBytes * rowsPresent), 4);
+    AppendLittle(bmp, 0, 4);
+    AppendLittle(bmp, 54, 4);
+    AppendLittle(bmp, 40, 4);
+    AppendLittle(bmp, static_cast<std::uint32_t>(width), 4);
+    AppendLittle(bmp, static_cast<std::uint32_t>(height), 4);
+    AppendLittle(bmp, 1, 2);
+    AppendLittle(bmp, 24, 2);
+    AppendLittle(bmp, 0, 4);
+    AppendLittle(bmp, static_cast<std::uint32_t>(rowBytes) * static_cast<std::uint32_t>(height), 4);
+    AppendLittle(bmp, 2835, 4);
+    AppendLittle(bmp, 2835, 4);
+    AppendLittle(bmp, 0, 4);  // colours used
+    AppendLittle(bmp, 0, 4);  // colours important
+    for (int row = 0; row < rowsPresent; ++row) {
+        QByteArray pixels(rowBytes, '\0');
+        for (int x = 0; x < width; ++x) {
+            pixels[3 * x] = static_cast<char>(x * 7);
+            pixels[3 * x + 1] = static_cast<char>(row * 5);
+            pixels[3 * x + 2] = static_cast<char>(200);
+        }
+        bmp += pixels;
+    }
+    return bmp;
+}
+
+std::uint32_t CheckerColour(int x, int y) {
+    return (x + y) % 2 == 0 ? 0xffff0000u : 0xff0000ffu;
+}
+
+QByteArray CheckerGif(int screenWidth, int screenHeight, int width, int height,
+                      std::int64_t dataPixels) {
+    QByteArray gif("GIF89a");
+    AppendLittle(gif, static_cast<std::uint32_t>(screenWidth), 2);
+    AppendLittle(gif, static_cast<std::uint32_t>(screenHeight), 2);
+    gif.append("\x80\x00\x00", 3);              // a global table of 2 colours
+    gif.append("\xff\x00\x00\x00\x00\xff", 6);  // red, blue
+    gif.append('\x2c');
+    AppendLittle(gif, 0, 4);
+    AppendLittle(gif, static_cast<std::uint32_t>(width), 2);
+    AppendLittle(gif, static_cast<std::uint32_t>(height), 2);
+    gif.append('\0');
+    gif.append('\x02');  // the smallest LZW code size: codes of 3 bits
+    // Clear, then two literal pixels, again and again: the decoder's table never grows to need
+    // 4-bit codes, so every code stays 3 bits.
+    constexpr int Clear = 4, End = 5, Bits = 3;
+    BitWriter lzw;
+    const std::int64_t pixels = dataPixels < 0 ? std::int64_t{width} * height : dataPixels;
+    for (std::int64_t i = 0; i < pixels; ++i) {
+        if (i % 2 == 0) {
+            lzw.Put(Clear, Bits);
+        }
+        const int x = static_cast<int>(i % width);
+        const int y = static_cast<int>(i / width);
+        lzw.Put(CheckerColour(x, y) == 0xffff0000u ? 0 : 1, Bits);
+    }
+    lzw.Put(End, Bits);
+    for (qsizetype at = 0; at < lzw.Bytes().size(); at += 255) {
+        const QByteArray block = lzw.Bytes().mid(at, 255);
+        gif.append(static_cast<char>(block.size()));
+        gif += block;
+    }
+    gif.append('\0');
+    gif.append('\x3b');
+    return gif;
+}

@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "BitmapFile.h"
+#include "ImageFileFixture.h"
+#include "ImageFileMakers.h"
+
+namespace {
+
+using LoadBitmapTest = ImageFileTest;
+
+// Smooth gradients with a little noise: like a photo, it exercises every part of the decoder.
+QImage Photo(int width, int height, QImage::Format format) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1103515245u + 12345u;
+            const int grain = static_cast<int>(noise >> 28);
+            row[x] = qRgba((x * 255 / width + grain) & 0xff, (y * 255 / height) & 0xff,
+                           ((x + y) * 3 + grain) & 0xff, (x * 7 + y * 13) & 0xff);
+        }
+    }
+    return image.convertToFormat(format);
+}
+
+// Every pixel of the bitmap equals the image's, alpha included; names the first that differs.
+void ExpectSamePixels(const Bitmap& bitmap, const QImage& expected) {
+    const QImage argb = expected.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(bitmap.Width(), argb.width());
+    ASSERT_EQ(bitmap.Height(), argb.height());
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            ASSERT_EQ(bitmap.ScanLine(y)[x], row[x]) << "pixel (" << x << ", " << y << ")";
+        }
+    }
+}
+
+// Sets the size a PNG's header declares, with the header's checksum made right again.
+void DeclarePngSize(QByteArray& png, std::uint32_t width, std::uint32_t height) {
+    const qsizetype header = png.indexOf("IHDR");
+    for (int i = 0; i < 4; ++i) {
+        png[header + 4 + i] = static_cast<char>(width >> (24 - 8 * i));
+        png[header + 8 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    std::uint32_t crc = 0xffffffffu;
+    for (qsizetype i = header; i < header + 17; ++i) {
+        crc ^= static_cast<std::uint8_t>(png[i]);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+    }
+    crc ^= 0xffffffffu;
+    for (int i = 0; i < 4; ++i) {
+        png[header + 17 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    }
+}
+
+// Sets the size a baseline JPEG's frame header declares.
+void DeclareJpegSize(QByteArray& jpeg, std::uint16_t width, std::uint16_t height) {
+    const qsizetype frame = jpeg.indexOf("\xff\xc0");
+    jpeg[frame + 5] = static_cast<char>(height >> 8);
+    jpeg[frame + 6] = static_cast<char>(height);
+    jpeg[frame + 7] = static_cast<char>(width >> 8);
+    jpeg[frame + 8] = static_cast<char>(width);
+}
+
+}  // namespace
+
+TEST_F(LoadBitmapTest, LosslessFormatsLoadWithExactPixelsWhateverTheName) {
+    struct Case {
+        const char* format;
+        QImage::Format pixels;
+    };
+    for (const Case& c : {Case{"PNG", QImage::Format_ARGB32}, Case{"PNG", QImage::Format_RGB32},
+                          Case{"PNG", QImage::Format_Grayscale8}, Case{"PNG", QImage::Format_RGB16},
+                          Case{"BMP", QImage::Format_RGB32}}) {
+        SCOPED_TRACE(std::string(c.format) + " from QImage format " + std::to_string(c.pixels));
+        const QImage image = Photo(37, 23, c.pixels);
+        Save(image, "motyl.jpg", c.format);
+        ExpectSamePixels(LoadBitmap(PathOf("motyl.jpg")), image);
+    }
+}
+
+TEST_F(LoadBitmapTest, JpegGivesTheSamePixelsAsQtsOwnDecoder) {
+    // Odd sizes leave partial blocks at the right and bottom edges; grey JPEGs have one channel.
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_Grayscale8}) {
+        SCOPED_TRACE("QImage format " + std::to_string(format));
+        Save(Photo(173, 91, format), "photo.png", "JPEG", 90);
+        const QImage qtDecoded(QString::fromStdString(PathOf("photo.png")));
+        ASSERT_FALSE(qtDecoded.isNull());
+        ExpectSamePixels(LoadBitmap(PathOf("photo.png")), qtDecoded);
+    }
+}
+
+TEST_F(LoadBitmapTest, FilesThatAreNotLoadableImagesGiveAnImageErrorSayingWhy) {
+    Save(Photo(64, 48, QImage::Format_RGB32), "real.jpg", "JPEG", 90);
+    Save(Photo(64, 48, QImage::Format_RGB32), "real.png", "PNG");
+    const QByteArray jpeg = ReadBytes("real.jpg");
+    const QByteArray png = ReadBytes("real.png");
+    QByteArray hugeJpeg = jpeg;
+    DeclareJpegSize(hugeJpeg, 65000, 65000);
+    QByteArray emptyJpeg = jpeg;
+    DeclareJpegSize(emptyJpeg, 64, 0);
+    QByteArray hugePng = png;
+    DeclarePngSize(hugePng, 65000, 65000);
+
+    const std::string name = "motyl.jpg";
+    const std::string path = PathOf(name);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, "Cannot open \"" + path + "\": the file does not exist."},
+        {"directory", [&] { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); },
+         "Cannot open \"" + path + "\": it is a directory, not a regular file."},
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "Cannot open \"" + path + "\": it is a named pipe (FIFO), not a regular file."},
+        {"symbolic link to /dev/zero", [&] { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); },
+         "Cannot open \"" + path + "\": it is a character device, not a regular file."},
+        {"symbolic link loop", [&] { ASSERT_EQ(symlink(name.c_str(), path.c_str()), 0); },
+         "Cannot open \"" + path +
+             "\": its symbolic links form a loop (or a chain too long to follow)."},
+        {"socket",
+         [&] {
+             const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(path.size(), sizeof address.sun_path);
+             path.copy(address.sun_path, path.size());
+             ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             close(listener);
+         },
+         "Cannot open \"" + path + "\": it is a socket, not a regular file."},
+        {"empty file", [&] { WriteBytes(name, {}); },
+         "Cannot read \"" + path + "\": the file is empty."},
+        {"text file", [&] { WriteBytes(name, "This is not an image.\n"); },
+         "Cannot read \"" + path + "\": it is not an image in a format ColourLab reads."},
+        {"truncated JPEG", [&] { WriteBytes(name, jpeg.first(jpeg.size() / 2)); },
+         "Cannot read \"" + path + "\": the file is truncated: it ends before its JPEG data does."},
+        {"JPEG cut inside its header", [&] { WriteBytes(name, jpeg.first(40)); },
+         "Cannot read \"" + path + "\": the file is truncated: it ends before its JPEG data does."},
+        {"JPEG declaring no rows", [&] { WriteBytes(name, emptyJpeg); },
+         "Cannot read \"" + path + "\": the JPEG data is corrupt ("},
+        {"truncated PNG", [&] { WriteBytes(name, png.first(png.size() / 2)); },
+         "Cannot read \"" + path + "\": the file is truncated: it ends before its PNG data does."},
+        {"JPEG declaring 65000 x 65000 pixels", [&] { WriteBytes(name, hugeJpeg); },
+         "Cannot read \"" + path +
+             "\": it is too large: the image is 65000 x 65000 pixels, more than the 134217728 "
+             "pixels (512 MiB) an image may have here."},
+        {"PNG declaring 65000 x 65000 pixels", [&] { WriteBytes(name, hugePng); },
+         "Cannot read \"" + path +
+             "\": it is too large: the image is 65000 x 65000 pixels, more than the 134217728 "
+             "pixels (512 MiB) an image may have here."},
+    };
+
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove(path.c_str());
+        c.make();
+        ExpectLoadError([&] { LoadBitmap(path); }, c.message);
+    }
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024)
+        << "peak memory grew by " << (after.ru_maxrss - before.ru_maxrss) << " KiB";
+}
+
+TEST_F(LoadBitmapTest, HundredMegapixelPhotoLoads) {
+    const int side = 10000;
+    QImage photo(side, side, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    Save(photo, "motyl.jpg", "JPEG", 50);
+    photo = QImage();
+
+    const Bitmap loaded = LoadBitmap(PathOf("motyl.jpg"));
+    EXPECT_EQ(loaded.Width(), side);
+    EXPECT_EQ(loaded.Height(), side);
+    EXPECT_EQ(loaded.GetPixel(side - 1, side - 1), loaded.GetPixel(0, 0));
+    EXPECT_EQ(loaded.GetPixel(0, 0).A(), 255);
+}
+
+TEST_F(LoadBitmapTest, CmykAndYcckJpegsGiveTheSamePixelsAsQtsOwnDecoder) {
+    const QImage photo = Photo(61, 37, QImage::Format_RGB32);
+    for (const bool ycck : {false, true}) {
+        for (const bool progressive : {false, true}) {
+            SCOPED_TRACE(std::string(ycck ? "YCCK" : "CMYK") +
+                         (progressive ? ", progressive" : ", baseline"));
+            const QByteArray jpeg = CmykJpeg(photo, ycck, progressive);
+            WriteBytes("motyl.jpg", jpeg);
+            const QImage qtDecoded = QImage::fromData(jpeg, "JPEG");
+            ASSERT_FALSE(qtDecoded.isNull());
+            ExpectSamePixels(LoadBitmap(PathOf("motyl.jpg")), qtDecoded);
+        }
+    }
+}
+
+TEST_F(LoadBitmapTest, ProgressiveJpegLoadsUpToFiveHundredScans) {
+    WriteBytes("motyl.jpg", ManyScanGreyJpeg(35));  // 1 + 35 x 14 = 491 scans
+    const Bitmap loaded = LoadBitmap(PathOf("motyl.jpg"));
+    ASSERT_EQ(loaded.Width(), 8);
+    for (std::uint32_t pixel : loaded.Pixels()) {
+        ASSERT_EQ(pixel, 0xff808080u);
+    }
+}
+
+TEST_F(LoadBitmapTest, GifAndBmpGiveTheirOwnPixels) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        std::function<std::uint32_t(int, int)> colour;
+    };
+    const Case cases[] = {
+        {"GIF", CheckerGif(21, 13, 21, 13), CheckerColour},
+        {"24-bit BMP", Bmp24(5, 4, 4),
+         [](int x, int y) {
+             return 0xff000000u | 200u << 16 | std::uint32_t((3 - y) * 5) << 8 |
+                    std::uint32_t(x * 7);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes("motyl.jpg", c.file);
+        const Bitmap loaded = LoadBitmap(PathOf("motyl.jpg"));
+        for (int y = 0; y < loaded.Height(); ++y) {
+            for (int x = 0; x < loaded.Width(); ++x) {
+                ASSERT_EQ(loaded.ScanLine(y)[x], c.colour(x, y))
+                    << "pixel (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
+// AddressSanitizer's bookkeeping of each large allocation (libjpeg's coefficient memory for an
+// image of 11584 x 11584 pixels, which it allocates but never fills) takes seconds and shadow
+// memory of its own; the time and memory bounds are those of the program as built for use.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool UnderAddressSanitizer = true;
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
+
+// Each file here once froze the window, showed earlier memory as pixels, took gigabytes or got
+// a false error. Now each ends in its own error within a second, taking next to no memory.
+TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemory) {
+    const std::string name = "motyl.jpg";
+    const std::string path = PathOf(name);
+    const std::string cannotRead = "Cannot read \"" + path + "\": ";
+    const std::string truncated = cannotRead + "the file is truncated: it ends before its ";
+    const QByteArray cmyk = CmykJpeg(Photo(64, 48, QImage::Format_RGB32), false, false);
+    const QByteArray gif = CheckerGif(64, 64, 64, 64);
+    Save(Photo(64, 48, QImage::Format_RGB32), "real.jpg", "JPEG", 90);
+    QByteArray damagedJpeg = ReadBytes("real.jpg");
+    damagedJpeg.replace(damagedJpeg.size() / 2, 2, "\xff\xd3");  // a restart marker out of place
+
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"progressive JPEG of 11584 x 11584 with 10,000 tiny scans",
+         [&] { WriteBytes(name, ProgressiveJpeg(11584, 11584, 1, 10000, 1, true)); },
+         cannotRead + "the JPEG data is corrupt ("},
+        {"progressive JPEG of 11584 x 11584 whose scan data stops at its end marker",
+         [&] { WriteBytes(name, ProgressiveJpeg(11584, 11584, 3, 1, 16, true)); },
+         cannotRead + "the JPEG data is corrupt ("},
+        {"progressive JPEG of 11584 x 11584 whose file stops",
+         [&] { WriteBytes(name, ProgressiveJpeg(11584, 11584, 3, 1, 16, false)); },
+         truncated + "JPEG data does."},
+        {"progressive CMYK JPEG of 11584 x 11584, over the memory budget",
+         [&] { WriteBytes(name, ProgressiveJpeg(11584, 11584, 4, 1, 16, true)); },
+         cannotRead + "it is too large: its image (513 MiB) and libjpeg's working memory need "
+                      "more than the 1536 MiB a load may take here."},
+        {"valid progressive JPEG of 883 scans", [&] { WriteBytes(name, ManyScanGreyJpeg(63)); },
+         cannotRead + "it is too large: the progressive JPEG has more than 500 scans, the most "
+                      "ColourLab decodes."},
+        {"JPEG with a damaged scan", [&] { WriteBytes(name, damagedJpeg); },
+         cannotRead + "the JPEG data is corrupt ("},
+        {"truncated CMYK JPEG", [&] { WriteBytes(name, cmyk.first(cmyk.size() / 2)); },
+         truncated + "JPEG data does."},
+        {"4 GiB sparse file beginning with a JPEG marker",
+         [&] {
+             WriteBytes(name, QByteArray("\xff\xd8\xff\xe0", 4));
+             ASSERT_EQ(truncate(path.c_str(), std::int64_t{4} << 30), 0);
+         },
+         cannotRead + "it is too large: the file has 4294967296 bytes, more than the 1024 MiB an "
+                      "image file may have here."},
+        {"BMP whose pixel data stops after 20 of its 200 rows",
+         [&] { WriteBytes(name, Bmp24(64, 200, 20)); }, truncated + "BMP data does."},
+        {"BMP header alone declaring 11584 x 11584",
+         [&] { WriteBytes(name, Bmp24(11584, 11584, 0)); }, truncated + "BMP data does."},
+        {"1 KB BMP declaring 1 x 134,000,000", [&] { WriteBytes(name, Bmp24(1, 134000000, 240)); },
+         truncated + "BMP data does."},
+        {"35-byte GIF whose screen and image are 11000 x 11000",
+         [&] { WriteBytes(name, CheckerGif(11000, 11000, 11000, 11000, 1)); },
+         cannotRead + "the GIF data is corrupt (its 2 bytes of compressed image data cannot hold "
+                      "11000 x 11000 pixels)."},
+        {"GIF declaring 65535 x 65535",
+         [&] { WriteBytes(name, CheckerGif(65535, 65535, 65535, 65535, 1)); },
+         cannotRead + "it is too large: the image is 65535 x 65535 pixels, more than the "
+                      "134217728 pixels (512 MiB) an image may have here."},
+        {"truncated GIF", [&] { WriteBytes(name, gif.first(gif.size() / 2)); },
+         truncated + "GIF data does."},
+    };
+
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove(path.c_str());
+        c.make();
+        const auto start = std::chrono::steady_clock::now();
+        ExpectLoadError([&] { LoadBitmap(path); }, c.message);
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        EXPECT_TRUE(UnderAddressSanitizer || seconds.count() < 1.0) << seconds.count() << " s";
+    }
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_TRUE(UnderAddressSanitizer || after.ru_maxrss - before.ru_maxrss < 64 * 1024)
+        << "peak memory grew by " << (after.ru_maxrss - before.ru_maxrss) << " KiB";
+}
+
+// 8400 x 8400 16-bit pixels: Qt decodes them into a 538 MiB image of its own, over Qt's default
+// allocation limit of 256 MiB, and the load stays within the 1.5 GiB budget.
+TEST_F(LoadBitmapTest, SixteenBitPngOfSeventyMegapixelsLoadsWithinTheBudget) {
+    const int side = 8400;
+    {
+        QImage png(side, side, QImage::Format_RGBA64);
+        png.fill(QColor::fromRgba64(0x1234, 0x8080, 0xfeff, 0xffff));
+        png.setPixelColor(side - 1, side - 1, QColor::fromRgba64(0xffff, 0, 0x00ff, 0x8000));
+        Save(png, "motyl.jpg", "PNG", 89);  // deflate level 1: quick to write, and small
+    }
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const Bitmap loaded = LoadBitmap(PathOf("motyl.jpg"));
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    ASSERT_EQ(loaded.Width(), side);
+    ASSERT_EQ(loaded.Height(), side);
+    EXPECT_EQ(loaded.ScanLine(0)[0], 0xff1280feu);
+    EXPECT_EQ(loaded.ScanLine(side - 1)[side - 1], 0x80ff0001u);
+    EXPECT_LE(after.ru_maxrss, 1536 * 1024 + before.ru_maxrss)
+        << "peak memory " << after.ru_maxrss << " KiB";
+}
