@@ -1,9 +1,24 @@
 #include "PictureBox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace {
+
+// Screen readers present a panel as a picture, with its name and description.
+QAccessibleInterface* PanelAccessibility(const QString&, QObject* object) {
+    auto* panel = dynamic_cast<PictureBox*>(object);
+    // Qt's accessibility cache owns the interface.
+    return panel != nullptr ? new QAccessibleWidget(panel, QAccessible::Graphic) : nullptr;
+}
+
+}  // namespace
+
 PictureBox::PictureBox() {
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(PanelAccessibility), true);
     SetTabStop(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
