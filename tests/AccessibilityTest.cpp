@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QTranslator>
 #include <vector>
@@ -70,13 +71,18 @@ protected:
                       part->text(QAccessible::Description)};
     }
 
-    // Rests the pointer on the control; the tooltip it shows, or nothing.
+    // Rests the pointer on the control; the text of the tooltip it shows, or nothing.
     QString Hover(const char* control) {
         QToolTip::hideText();
         QWidget& widget = Control(control);
         QHelpEvent hover(QEvent::ToolTip, {5, 5}, widget.mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(&widget, &hover);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        if (!QToolTip::isVisible()) {
+            return {};
+        }
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        return shown.toPlainText();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QString>
+#include <QTextDocument>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
@@ -51,7 +52,8 @@ protected:
 private:
     void ShowHint() {
         const QString hint = QString::fromStdString(hint_());
-        this->setToolTip(hint);
+        // As rich text, which Qt wraps, so that a long hint is not one line wider than the window.
+        this->setToolTip(Qt::convertFromPlainText(hint, Qt::WhiteSpaceNormal));
         this->setAccessibleDescription(hint);
     }
 
