@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -110,7 +111,7 @@ TEST_F(Accessibility, HoveringAnyControlShowsItsDescriptionAsItsHint) {
     QToolTip::hideText();
 }
 
-TEST_F(Accessibility, ImageButtonsNameTheWorkingDirectoryAsItIsWhenTheHintShows) {
+TEST_F(Accessibility, ImageButtonsNameTheWorkingDirectoryAsItIsWhenReachedOrHovered) {
     const QString previous = QDir::currentPath();
     QTemporaryDir first;
     QTemporaryDir second;
@@ -130,10 +131,15 @@ TEST_F(Accessibility, ImageButtonsNameTheWorkingDirectoryAsItIsWhenTheHintShows)
             QDir::setCurrent(c.folder);
         }
         for (const char* button : {"button5", "button6", "button7"}) {
-            const QString hint = Hover(button);
-            EXPECT_TRUE(hint.contains(", " + c.named + ", "))
-                << button << " " << c.situation << ": " << hint.toStdString();
-            EXPECT_TRUE(hint.contains(ImageFileName)) << button << " " << c.situation;
+            // What a screen reader tells on reaching the button by Tab, then the tooltip.
+            QFocusEvent reached(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(&Control(button), &reached);
+            const QString told = Speak(button)->description;
+            for (const QString& hint : {told, Hover(button)}) {
+                EXPECT_TRUE(hint.contains(", " + c.named + ", "))
+                    << button << " " << c.situation << ": " << hint.toStdString();
+                EXPECT_TRUE(hint.contains(ImageFileName)) << button << " " << c.situation;
+            }
         }
     }
     QDir::setCurrent(previous);
