@@ -1,16 +1,41 @@
 #include "Form1.h"
 
+#include <QDir>
+#include <string>
+
+#include "Translation.h"
+
 namespace {
 
 // Buttons and fields get sizes that fit their captions and keep clear of their neighbours.
 constexpr Size ButtonSize{80, 32};
 constexpr Size FieldSize{120, 26};
 
+// Read afresh each time, since the image commands read the file afresh.
+std::string WorkingDirectory() {
+    const QString path = QDir::currentPath();
+    return path.isEmpty() ? Translate("Form1", "a folder that no longer exists")
+                          : path.toStdString();
+}
+
+std::string FieldHint(const std::string& meaning) {
+    return meaning + "\n" +
+           Translate("Form1",
+                     "A whole number, such as 128 or -10; the colour's channels must end up in "
+                     "0..255.");
+}
+
+// Names the file and the folder it is read from, as they are when the hint shows.
+std::function<std::string()> ImageHint(const char* text) {
+    return [text] { return FillIn(Translate("Form1", text), {ImageFileName, WorkingDirectory()}); };
+}
+
 }  // namespace
 
 Form1::Form1()
     : g(pictureBox1.CreateGraphics()), g2(pictureBox2.CreateGraphics()), Stetec(Color::Blue()) {
     InitializeComponent();
+    DescribeControls();
 }
 
 void Form1::InitializeComponent() {
@@ -34,7 +59,7 @@ void Form1::InitializeComponent() {
     setUpField(textBox3, {480, 128}, "textBox3");
 
     const auto setUpButton = [](Button& button, Point location, const char* name, int tabIndex,
-                                const char* text, EventHandler click) {
+                                const std::string& text, EventHandler click) {
         button.SetLocation(location);
         button.SetName(name);
         button.SetSize(ButtonSize);
@@ -42,10 +67,14 @@ void Form1::InitializeComponent() {
         button.SetText(text);
         button.AddClick(std::move(click));
     };
-    setUpButton(button1, {488, 176}, "button1", 2, "RGB", [this] { button1_Click(); });
-    setUpButton(button2, {488, 216}, "button2", 3, "CMY", [this] { button2_Click(); });
-    setUpButton(button3, {488, 256}, "button3", 3, "CMYK", [this] { button3_Click(); });
-    setUpButton(button4, {488, 296}, "button4", 3, "ALFA", [this] { button4_Click(); });
+    setUpButton(button1, {488, 176}, "button1", 2, Translate("Caption", "RGB"),
+                [this] { button1_Click(); });
+    setUpButton(button2, {488, 216}, "button2", 3, Translate("Caption", "CMY"),
+                [this] { button2_Click(); });
+    setUpButton(button3, {488, 256}, "button3", 3, Translate("Caption", "CMYK"),
+                [this] { button3_Click(); });
+    setUpButton(button4, {488, 296}, "button4", 3, Translate("Caption", "ALFA"),
+                [this] { button4_Click(); });
 
     pictureBox2.SetLocation({32, 248});
     pictureBox2.SetName("pictureBox2");
@@ -53,10 +82,14 @@ void Form1::InitializeComponent() {
     pictureBox2.SetTabIndex(4);
     pictureBox2.SetTabStop(false);
 
-    setUpButton(button5, {376, 352}, "button5", 5, "Open", [this] { button5_Click(); });
-    setUpButton(button6, {480, 352}, "button6", 5, "BW", [this] { button6_Click(); });
-    setUpButton(button7, {584, 352}, "button7", 5, "Sepia", [this] { button7_Click(); });
-    setUpButton(button8, {488, 400}, "button8", 6, "Color", [this] { button8_Click(); });
+    setUpButton(button5, {376, 352}, "button5", 5, Translate("Caption", "Open"),
+                [this] { button5_Click(); });
+    setUpButton(button6, {480, 352}, "button6", 5, Translate("Caption", "BW"),
+                [this] { button6_Click(); });
+    setUpButton(button7, {584, 352}, "button7", 5, Translate("Caption", "Sepia"),
+                [this] { button7_Click(); });
+    setUpButton(button8, {488, 400}, "button8", 6, Translate("Caption", "Color"),
+                [this] { button8_Click(); });
 
     SetAutoScaleBaseSize({5, 13});
     SetClientSize({672, 566});
@@ -66,8 +99,54 @@ void Form1::InitializeComponent() {
         Controls().Add(*control);
     }
     SetName("Form1");
-    SetText("Form1");
+    SetText(Translate("Caption", "Form1"));
     ResumeLayout(false);
+}
+
+void Form1::DescribeControls() {
+    pictureBox1.SetAccessibleName(Translate("Form1", "Swatch panel"));
+    pictureBox1.SetHint(FillIn(Translate("Form1",
+                                         "Shows the %1 × %2 swatch that RGB, CMY and CMYK fill at "
+                                         "its top left, the fading green rectangle of ALFA and "
+                                         "the ellipse that Color draws."),
+                               {std::to_string(a), std::to_string(b)}));
+
+    textBox1.SetAccessibleName(Translate("Form1", "First component, red or cyan"));
+    textBox1.SetHint(FieldHint(Translate("Form1", "First component. RGB: red · CMY, CMYK: cyan.")));
+    textBox2.SetAccessibleName(Translate("Form1", "Second component, green or magenta"));
+    textBox2.SetHint(
+        FieldHint(Translate("Form1", "Second component. RGB: green · CMY, CMYK: magenta.")));
+    textBox3.SetAccessibleName(Translate("Form1", "Third component, blue or yellow"));
+    textBox3.SetHint(
+        FieldHint(Translate("Form1", "Third component. RGB: blue · CMY, CMYK: yellow.")));
+
+    button1.SetHint(Translate("Form1",
+                              "Clears the panel, then fills the swatch with the three fields as "
+                              "red, green and blue."));
+    button2.SetHint(Translate("Form1",
+                              "Fills the swatch with the three fields as cyan, magenta and "
+                              "yellow: each channel is 255 minus its component."));
+    button3.SetHint(Translate("Form1",
+                              "Takes the black part, the smallest of the three fields, out of "
+                              "cyan, magenta and yellow, rescales the rest and fills the swatch "
+                              "with that CMY colour. The smallest must not be 255."));
+    button4.SetHint(Translate("Form1",
+                              "Clears the panel and fades a green rectangle out over a blue "
+                              "swatch in 256 frames. Holds the window for about 13 seconds."));
+    button8.SetHint(Translate("Form1",
+                              "Opens a colour dialog and draws an ellipse in the colour you pick "
+                              "beside the swatch; Cancel draws nothing."));
+
+    pictureBox2.SetAccessibleName(Translate("Form1", "Image panel"));
+    pictureBox2.SetHint(Translate("Form1",
+                                  "Shows the picture that Open, BW or Sepia read, from its "
+                                  "top-left corner, one pixel per image pixel."));
+    button5.SetHint(ImageHint(Translatable(
+        "Form1", "Reads %1 afresh from the working directory, %2, and shows it unchanged.")));
+    button6.SetHint(ImageHint(Translatable(
+        "Form1", "Reads %1 afresh from the working directory, %2, and shows it in grey.")));
+    button7.SetHint(ImageHint(Translatable(
+        "Form1", "Reads %1 afresh from the working directory, %2, and shows it in sepia.")));
 }
 
 SwatchPanel Form1::Swatch() {

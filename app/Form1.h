@@ -18,6 +18,8 @@ public:
 
 private:
     void InitializeComponent();
+    // The hints and screen-reader texts of the controls; they leave the window's look as it is.
+    void DescribeControls();
 
     // What the swatch and the image commands work on.
     SwatchPanel Swatch();

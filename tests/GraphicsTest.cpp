@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
+#include <QTest>
+#include <functional>
+
 #include "Graphics.h"
 #include "PictureBox.h"
 #include "TestPrinting.h"
@@ -77,4 +81,44 @@ TEST_F(GraphicsTest, DrawingIsKeptWhenThePanelIsRepainted) {
     panel.show();
     panel.repaint();
     EXPECT_EQ(Shown(2, 2), Color::Blue());
+}
+
+namespace {
+
+// Collects the areas a widget is painted in, as the window system has them shown.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget& widget) { widget.installEventFilter(this); }
+
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(GraphicsTest, EveryDrawingIsPaintedOnTheScreenBeforeTheCommandGoesOn) {
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const Bitmap image(10, 8);
+    struct Case {
+        const char* drawing;
+        std::function<void()> draw;
+        QRect area;
+    };
+    for (const Case& c :
+         {Case{"clear", [&] { g.Clear(Color::Blue()); }, {0, 0, 40, 30}},
+          {"rectangle", [&] { g.FillRectangle(brush, 5, 6, 10, 4); }, {5, 6, 10, 4}},
+          {"ellipse", [&] { g.FillEllipse(brush, 2, 3, 20, 10); }, {2, 3, 20, 10}},
+          {"image", [&] { g.DrawImage(image, 35, 25); }, {35, 25, 5, 5}}}) {
+        PaintWatch watch(panel);
+        c.draw();
+        EXPECT_TRUE(watch.painted.contains(c.area)) << c.drawing;
+    }
 }

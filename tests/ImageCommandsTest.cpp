@@ -108,6 +108,6 @@ TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCorner) {
     ASSERT_EQ(obrazok.Width(), 640);
     ASSERT_EQ(obrazok.Height(), 480);
     EXPECT_EQ(obrazok.GetPixel(639, 479), SepiaPixel(Color::FromWord(picture.pixel(639, 479))));
-    EXPECT_EQ(Color::FromWord(box.Surface().pixel(295, 199)),
+    EXPECT_EQ(Color::FromWord(box.grab().toImage().pixel(295, 199)),
               SepiaPixel(Color::FromWord(picture.pixel(295, 199))));
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Form.h"
+#include "Translation.h"
 
 namespace {
 
@@ -23,16 +24,26 @@ int argumentCount = 1;
 char programName[] = "colourlab";
 char* arguments[] = {programName, nullptr};
 
+[[noreturn]] void ThrowNoDisplay() {
+    // Qt's core needs no display, and gives the advice in the user's language.
+    const QCoreApplication core(argumentCount, arguments);
+    const Translations translations;
+    throw std::runtime_error(Translate(
+        "Application",
+        "ColourLab needs a display to show its window, and neither DISPLAY (X11) nor "
+        "WAYLAND_DISPLAY (Wayland) is set.\nStart it from a desktop session; on a machine without "
+        "a display, run it on a virtual one: apt-get install xvfb, then xvfb-run -a colourlab "
+        "(in the source folder: xvfb-run -a scripts/run)."));
+}
+
 }  // namespace
 
 Application::Application() {
     if (!HasDisplay()) {
-        throw std::runtime_error(
-            "ColourLab needs a display to show its window, and neither DISPLAY nor "
-            "WAYLAND_DISPLAY is set.\nOn a machine without one, run it on a virtual display: "
-            "apt-get install xvfb, then xvfb-run -a scripts/run");
+        ThrowNoDisplay();
     }
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
+    translations_ = std::make_unique<Translations>();
     // Lets the desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName("colourlab");
     // The program keeps no settings. Qt's colour dialog would otherwise keep its custom colours

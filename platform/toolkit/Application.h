@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <memory>
 
+#include "Translations.h"
+
 class Form;
 
-// The toolkit's message loop. Made before any window; the command line is never passed on to
-// Qt, so no argument changes what the program does.
+// The toolkit's message loop, in the user's language. Made before any window; the command line
+// is never passed on to Qt, so no argument changes what the program does.
 class Application {
 public:
-    // Throws std::runtime_error with advice when there is no display to show a window on.
+    // Throws std::runtime_error with advice, in the user's language, when there is no display
+    // to show a window on.
     Application();
 
     // Shows the window and runs the message loop until the window is closed.
@@ -17,4 +20,5 @@ public:
 
 private:
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<Translations> translations_;
 };

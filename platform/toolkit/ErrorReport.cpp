@@ -16,11 +16,13 @@ ErrorReport ReportOf(const std::exception_ptr& error) {
     } catch (const CommandError& commandError) {
         return {Translate("ErrorKind", commandError.Kind()), commandError.what()};
     } catch (const std::bad_alloc&) {
-        return {"Out of memory", "There is not enough memory to finish the command."};
+        return {Translate("ErrorReport", "Out of memory"),
+                Translate("ErrorReport", "There is not enough memory to finish the command.")};
     } catch (const std::exception& other) {
-        return {"Unexpected error", other.what()};
+        return {Translate("ErrorReport", "Unexpected error"), other.what()};
     } catch (...) {
-        return {"Unexpected error", "The command failed for an unknown reason."};
+        return {Translate("ErrorReport", "Unexpected error"),
+                Translate("ErrorReport", "The command failed for an unknown reason.")};
     }
 }
 

@@ -20,39 +20,40 @@ QImage WrapPart(const Bitmap& image, QRect part) {
 
 }  // namespace
 
-QImage& Graphics::Surface() {
-    return panel_->SizedSurface();
-}
-
 void Graphics::Clear(Color color) {
-    Surface().fill(ToQColor(color));
-    panel_->repaint();
+    const QRect whole = panel_->rect();
+    panel_->Draw(whole, [&](QPainter& painter) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(whole, ToQColor(color));
+    });
 }
 
 void Graphics::FillRectangle(const SolidBrush& brush, std::int32_t x, std::int32_t y,
                              std::int32_t width, std::int32_t height) {
-    QPainter(&Surface()).fillRect(x, y, width, height, ToQColor(brush.GetColor()));
-    panel_->repaint(x, y, width, height);
+    const QRect rectangle(x, y, width, height);
+    panel_->Draw(rectangle, [&](QPainter& painter) {
+        painter.fillRect(rectangle, ToQColor(brush.GetColor()));
+    });
 }
 
 void Graphics::FillEllipse(const SolidBrush& brush, std::int32_t x, std::int32_t y,
                            std::int32_t width, std::int32_t height) {
-    {
-        QPainter painter(&Surface());
+    const QRect box(x, y, width, height);
+    panel_->Draw(box, [&](QPainter& painter) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(ToQColor(brush.GetColor()));
-        painter.drawEllipse(x, y, width, height);
-    }
-    panel_->repaint(x, y, width, height);
+        painter.drawEllipse(box);
+    });
 }
 
 void Graphics::DrawImage(const Bitmap& image, std::int32_t x, std::int32_t y) {
     const QRect placed(x, y, image.Width(), image.Height());
-    const QRect visible = placed & Surface().rect();
+    const QRect visible = placed & panel_->rect();
     if (visible.isEmpty()) {
         return;
     }
-    QPainter(&Surface())
-        .drawImage(visible.topLeft(), WrapPart(image, visible.translated(-placed.topLeft())));
-    panel_->repaint(visible);
+    panel_->Draw(visible, [&](QPainter& painter) {
+        painter.drawImage(visible.topLeft(),
+                          WrapPart(image, visible.translated(-placed.topLeft())));
+    });
 }

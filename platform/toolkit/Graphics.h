@@ -7,7 +7,6 @@
 #include "SolidBrush.h"
 
 class PictureBox;
-class QImage;
 
 // Draws on one panel. Every drawing shows on the screen the moment it is made, also in the
 // middle of a long command. Fills blend colours with alpha below 255 over what the panel shows.
@@ -28,7 +27,5 @@ public:
     void DrawImage(const Bitmap& image, std::int32_t x, std::int32_t y);
 
 private:
-    QImage& Surface();
-
     PictureBox* panel_;
 };

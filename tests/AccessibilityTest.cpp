@@ -1,0 +1,188 @@
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QHelpEvent>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QTranslator>
+#include <vector>
+
+#include "Errors.h"
+#include "ImageCommands.h"
+#include "MainWindowDriver.h"
+
+namespace {
+
+// What a screen reader learns of a control through Qt's accessibility (AT-SPI on the desktop).
+struct Spoken {
+    QAccessible::Role role;
+    QString name;
+    QString description;
+};
+
+struct SpokenCase {
+    const char* control;
+    QAccessible::Role role;
+    const char* name;
+    std::vector<QString> told;  // parts of the description
+};
+
+const QString Folder = "<folder>";  // stands for the working directory in the cases below
+
+const SpokenCase SpokenCases[] = {
+    {"pictureBox1", QAccessible::Graphic, "Swatch panel", {"50 × 80 swatch", "ALFA", "ellipse"}},
+    {"textBox1",
+     QAccessible::EditableText,
+     "First component, red or cyan",
+     {"RGB: red · CMY, CMYK: cyan", "whole number", "0..255"}},
+    {"textBox2",
+     QAccessible::EditableText,
+     "Second component, green or magenta",
+     {"RGB: green · CMY, CMYK: magenta", "whole number", "0..255"}},
+    {"textBox3",
+     QAccessible::EditableText,
+     "Third component, blue or yellow",
+     {"RGB: blue · CMY, CMYK: yellow", "whole number", "0..255"}},
+    {"button1", QAccessible::Button, "RGB", {"Clears the panel", "red, green and blue"}},
+    {"button2", QAccessible::Button, "CMY", {"cyan, magenta and yellow", "255 minus"}},
+    {"button3", QAccessible::Button, "CMYK", {"black part", "must not be 255"}},
+    {"button4", QAccessible::Button, "ALFA", {"256 frames", "about 13 seconds"}},
+    {"pictureBox2", QAccessible::Graphic, "Image panel", {"one pixel per image pixel"}},
+    {"button5", QAccessible::Button, "Open", {"motyl.jpg", Folder, "unchanged"}},
+    {"button6", QAccessible::Button, "BW", {"motyl.jpg", Folder, "grey"}},
+    {"button7", QAccessible::Button, "Sepia", {"motyl.jpg", Folder, "sepia"}},
+    {"button8", QAccessible::Button, "Color", {"colour dialog", "ellipse", "Cancel"}},
+};
+
+class Accessibility : public MainWindowDriver {
+protected:
+    QWidget& Control(const char* name) { return *window.findChild<QWidget*>(name); }
+
+    // Through the window's own interface, as a screen reader walks it; nullopt when the control
+    // is not among the window's children there.
+    std::optional<Spoken> Speak(const char* control) {
+        QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(&window);
+        QAccessibleInterface* part = QAccessible::queryAccessibleInterface(&Control(control));
+        if (whole == nullptr || part == nullptr || whole->indexOfChild(part) < 0) {
+            return std::nullopt;
+        }
+        return Spoken{part->role(), part->text(QAccessible::Name),
+                      part->text(QAccessible::Description)};
+    }
+
+    // Rests the pointer on the control; the text of the tooltip it shows, or nothing.
+    QString Hover(const char* control) {
+        QToolTip::hideText();
+        QWidget& widget = Control(control);
+        QHelpEvent hover(QEvent::ToolTip, {5, 5}, widget.mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(&widget, &hover);
+        if (!QToolTip::isVisible()) {
+            return {};
+        }
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        return shown.toPlainText();
+    }
+};
+
+}  // namespace
+
+TEST_F(Accessibility, EveryControlTellsScreenReadersItsNameAndWhatItHoldsOrDoes) {
+    for (const SpokenCase& c : SpokenCases) {
+        const std::optional<Spoken> spoken = Speak(c.control);
+        ASSERT_TRUE(spoken) << c.control << " is not among the window's accessible children";
+        EXPECT_EQ(spoken->role, c.role) << c.control;
+        EXPECT_EQ(spoken->name, c.name) << c.control;
+        for (const QString& part : c.told) {
+            const QString expected = part == Folder ? QDir::currentPath() : part;
+            EXPECT_TRUE(spoken->description.contains(expected))
+                << c.control << ": \"" << spoken->description.toStdString() << "\" lacks \""
+                << expected.toStdString() << "\"";
+        }
+    }
+}
+
+TEST_F(Accessibility, HoveringAnyControlShowsItsDescriptionAsItsHint) {
+    for (const SpokenCase& c : SpokenCases) {
+        EXPECT_EQ(Hover(c.control), Speak(c.control)->description) << c.control;
+    }
+    QToolTip::hideText();
+}
+
+TEST_F(Accessibility, ImageButtonsNameTheWorkingDirectoryAsItIsWhenReachedOrHovered) {
+    const QString previous = QDir::currentPath();
+    QTemporaryDir first;
+    QTemporaryDir second;
+    struct Case {
+        const char* situation;
+        QString folder;  // the working directory, or empty when it was removed
+        QString named;
+    };
+    for (const Case& c :
+         {Case{"in the first folder", first.path(), first.path()},
+          {"in the second folder", second.path(), second.path()},
+          {"in a folder removed meanwhile", "", "a folder that no longer exists"}}) {
+        if (c.folder.isEmpty()) {
+            QDir::setCurrent(second.path());
+            second.remove();
+        } else {
+            QDir::setCurrent(c.folder);
+        }
+        for (const char* button : {"button5", "button6", "button7"}) {
+            // What a screen reader tells on reaching the button by Tab, then the tooltip.
+            QFocusEvent reached(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(&Control(button), &reached);
+            const QString told = Speak(button)->description;
+            for (const QString& hint : {told, Hover(button)}) {
+                EXPECT_TRUE(hint.contains(", " + c.named + ", "))
+                    << button << " " << c.situation << ": " << hint.toStdString();
+                EXPECT_TRUE(hint.contains(ImageFileName)) << button << " " << c.situation;
+            }
+        }
+    }
+    QDir::setCurrent(previous);
+    QToolTip::hideText();
+}
+
+namespace {
+
+// Stands for a catalogue of ours: marks every text it is asked for, whatever the context, except
+// Qt's own.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* text, const char*, int) const override {
+        return QString(context).startsWith('Q') ? QString() : "‹" + QString(text) + "›";
+    }
+    bool isEmpty() const override { return false; }
+};
+
+}  // namespace
+
+TEST(Translation, EveryTextTheWindowShowsGoesThroughQtsTranslators) {
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    Form1 window;
+    std::vector<QString> texts = {window.windowTitle()};
+    for (const SpokenCase& c : SpokenCases) {
+        auto* control = window.findChild<QWidget*>(c.control);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+        texts.push_back(spoken->text(QAccessible::Name));
+        texts.push_back(spoken->text(QAccessible::Description));
+    }
+    ErrorReportCapture reports;
+    RunReportingErrors(nullptr, [] { throw std::bad_alloc(); });
+    RunReportingErrors(nullptr, [] { throw FormatError("a message of the colour layer's"); });
+    for (const ErrorReport& report : reports.Reports()) {
+        texts.push_back(QString::fromStdString(report.heading));
+    }
+    texts.push_back(QString::fromStdString(reports.Reports()[0].message));
+    QCoreApplication::removeTranslator(&marking);
+
+    for (const QString& text : texts) {
+        EXPECT_TRUE(text.startsWith("‹")) << text.toStdString();
+    }
+    EXPECT_EQ(Translate("ErrorKind", "Format error"), "Format error")
+        << "without the translator, the English text";
+}
