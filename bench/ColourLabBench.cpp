@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "BitmapFile.h"
+#include "LoadBitmap.h"
 #include "Errors.h"
 #include "FilterKernels.h"
 #include "PixelFilters.h"

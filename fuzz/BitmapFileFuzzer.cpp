@@ -15,7 +15,7 @@
 #include <string>
 #include <variant>
 
-#include "BitmapFile.h"
+#include "LoadBitmap.h"
 #include "Errors.h"
 #include "internal/BufferFill.h"
 

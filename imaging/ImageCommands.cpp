@@ -1,6 +1,6 @@
 #include "ImageCommands.h"
 
-#include "BitmapFile.h"
+#include "LoadBitmap.h"
 
 namespace {
 

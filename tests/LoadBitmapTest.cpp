@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "BitmapFile.h"
+#include "LoadBitmap.h"
 #include "ImageFileFixture.h"
 #include "ImageFileMakers.h"
 

@@ -6,11 +6,10 @@
 
 // Every text the user reads is written in English and passed through Translate, which looks it
 // up in the user's language once the window layer has installed its translator. Qt's lupdate
-// collects the texts when told that Translate is its translate():
-//   lupdate -tr-function-alias translate+=Translate <folders> -ts colourlab_<language>.ts
+// collects the texts when told that Translate is its translate() and Translatable its
+// QT_TRANSLATE_NOOP (the README gives the whole command).
 
-// Marks a text that is translated where it is shown, so that lupdate collects it too
-// (-tr-function-alias QT_TRANSLATE_NOOP+=Translatable).
+// Marks a text that is translated where it is shown, so that lupdate collects it too.
 constexpr const char* Translatable(const char*, const char* text) {
     return text;
 }

@@ -9,6 +9,7 @@
 
 #include "LoadErrors.h"
 #include "LoadLimits.h"
+#include "Translation.h"
 
 namespace {
 
@@ -77,15 +78,13 @@ std::uint32_t BigEndian32(const unsigned char* bytes) {
            std::uint32_t{bytes[2]} << 8 | bytes[3];
 }
 
-std::string SizeText(std::int64_t width, std::int64_t height) {
-    return std::to_string(width) + " x " + std::to_string(height) + " pixels";
-}
-
 ImageLoadError TooShort(const std::string& path, const std::string& format, std::int64_t bytes,
                         std::int64_t width, std::int64_t height) {
     return Corrupt(path, format,
-                   "its " + std::to_string(bytes) + " bytes of compressed image data cannot hold " +
-                       SizeText(width, height));
+                   FillIn(Translate("LoadErrors",
+                                    "its %1 bytes of compressed image data cannot "
+                                    "hold %2 x %3 pixels"),
+                          {std::to_string(bytes), std::to_string(width), std::to_string(height)}));
 }
 
 // BMP: the uncompressed pixel rows, bottom to top, start at the header's data offset (or, where

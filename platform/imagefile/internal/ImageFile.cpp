@@ -10,41 +10,43 @@
 
 #include "LoadErrors.h"
 #include "LoadLimits.h"
+#include "Translation.h"
 
 namespace {
 
-std::string KindOfFile(mode_t mode) {
+std::string NotRegular(mode_t mode) {
     if (S_ISDIR(mode)) {
-        return "a directory";
+        return Translate("LoadErrors", "it is a directory, not a regular file");
     }
     if (S_ISFIFO(mode)) {
-        return "a named pipe (FIFO)";
+        return Translate("LoadErrors", "it is a named pipe (FIFO), not a regular file");
     }
     if (S_ISCHR(mode)) {
-        return "a character device";
+        return Translate("LoadErrors", "it is a character device, not a regular file");
     }
     if (S_ISBLK(mode)) {
-        return "a block device";
+        return Translate("LoadErrors", "it is a block device, not a regular file");
     }
     if (S_ISSOCK(mode)) {
-        return "a socket";
+        return Translate("LoadErrors", "it is a socket, not a regular file");
     }
-    return "a special file";
+    return Translate("LoadErrors", "it is a special file, not a regular file");
 }
 
-std::string NotRegular(mode_t mode) {
-    return "it is " + KindOfFile(mode) + ", not a regular file";
+std::string SystemReports(int error) {
+    return FillIn(Translate("LoadErrors", "the system reports: %1"), {std::strerror(error)});
 }
 
 std::string WhyOpenFailed(const std::string& path, int error) {
     switch (error) {
         case ENOENT:
-            return "the file does not exist";
+            return Translate("LoadErrors", "the file does not exist");
         case EACCES:
         case EPERM:
-            return "permission denied";
+            return Translate("LoadErrors", "permission denied");
         case ELOOP:
-            return "its symbolic links form a loop (or a chain too long to follow)";
+            return Translate("LoadErrors",
+                             "its symbolic links form a loop (or a chain too long to follow)");
         case ENXIO: {
             // A socket, or a device with nothing behind it: look at the path only to say which.
             struct stat status {};
@@ -56,7 +58,7 @@ std::string WhyOpenFailed(const std::string& path, int error) {
         default:
             break;
     }
-    return std::string("the system reports: ") + std::strerror(error);
+    return SystemReports(error);
 }
 
 // Why a file with this status cannot serve as an image file, if it cannot.
@@ -65,7 +67,7 @@ std::optional<ImageLoadError> ProblemWith(const struct stat& status, const std::
         return CannotOpen(path, NotRegular(status.st_mode));
     }
     if (status.st_size == 0) {
-        return CannotRead(path, "the file is empty");
+        return CannotRead(path, Translate("LoadErrors", "the file is empty"));
     }
     return std::nullopt;
 }
@@ -83,10 +85,9 @@ OpenedFile OpenNonEmptyRegularFile(const std::string& path) {
         throw CannotOpen(path, WhyOpenFailed(path, errno));
     }
     struct stat status {};
-    std::optional<ImageLoadError> problem =
-        fstat(descriptor, &status) != 0
-            ? CannotOpen(path, std::string("the system reports: ") + std::strerror(errno))
-            : ProblemWith(status, path);
+    std::optional<ImageLoadError> problem = fstat(descriptor, &status) != 0
+                                                ? CannotOpen(path, SystemReports(errno))
+                                                : ProblemWith(status, path);
     if (problem) {
         close(descriptor);
         throw std::move(*problem);

@@ -21,6 +21,7 @@
 
 #include "LoadErrors.h"
 #include "LoadLimits.h"
+#include "Translation.h"
 
 namespace {
 
@@ -232,13 +233,15 @@ ImageLoadError DecodeFailed(const ImageFile& file, const JpegSession& session,
         case Failure::ReadError:
             return ReadFailed(path, EIO);
         case Failure::TooManyScans:
-            return TooLarge(path, "the progressive JPEG has more than " +
-                                      std::to_string(MaxProgressiveScans) +
-                                      " scans, the most ColourLab decodes");
+            return TooLarge(path, FillIn(Translate("LoadErrors",
+                                                   "the progressive JPEG has more than %1 scans, "
+                                                   "the most ColourLab decodes"),
+                                         {std::to_string(MaxProgressiveScans)}));
         case Failure::OverBudget:
-            return TooLarge(path, "its image (" + MiBText(imageBytes) +
-                                      ") and libjpeg's working memory need more than the " +
-                                      MiBText(MemoryBudgetBytes) + " a load may take here");
+            return TooLarge(path, FillIn(Translate("LoadErrors",
+                                                   "its image (%1) and libjpeg's working memory "
+                                                   "need more than the %2 a load may take here"),
+                                         {MiBText(imageBytes), MiBText(MemoryBudgetBytes)}));
         case Failure::OutOfMemory:
             return NotEnoughMemory(path);
         default:
@@ -297,9 +300,10 @@ Bitmap DecodeJpeg(const ImageFile& file, const BufferFill& fill) {
         throw DecodeFailed(file, session, 0);
     }
     if (!IsReadable(session.info.jpeg_color_space)) {
-        throw CannotRead(file.Path(), "its JPEG data has " +
-                                          std::to_string(session.info.num_components) +
-                                          " channels, in no colour space ColourLab reads");
+        throw CannotRead(file.Path(), FillIn(Translate("LoadErrors",
+                                                       "its JPEG data has %1 channels, in no "
+                                                       "colour space ColourLab reads"),
+                                             {std::to_string(session.info.num_components)}));
     }
     const std::int64_t width = session.info.image_width;
     const std::int64_t height = session.info.image_height;

@@ -2,46 +2,56 @@
 
 #include <cstring>
 
+#include "Translation.h"
+
 ImageLoadError CannotOpen(const std::string& path, const std::string& reason) {
-    return ImageLoadError("Cannot open \"" + path + "\": " + reason + ".");
+    return ImageLoadError(
+        FillIn(Translate("LoadErrors", "Cannot open \"%1\": %2."), {path, reason}));
 }
 
 ImageLoadError CannotRead(const std::string& path, const std::string& reason) {
-    return ImageLoadError("Cannot read \"" + path + "\": " + reason + ".");
+    return ImageLoadError(
+        FillIn(Translate("LoadErrors", "Cannot read \"%1\": %2."), {path, reason}));
 }
 
 ImageLoadError Truncated(const std::string& path, const std::string& format) {
-    return CannotRead(path, "the file is truncated: it ends before its " + format + " data does");
+    return CannotRead(
+        path,
+        FillIn(Translate("LoadErrors", "the file is truncated: it ends before its %1 data does"),
+               {format}));
 }
 
 ImageLoadError Corrupt(const std::string& path, const std::string& format,
                        const std::string& detail) {
-    return CannotRead(path, "the " + format + " data is corrupt (" + detail + ")");
+    return CannotRead(
+        path, FillIn(Translate("LoadErrors", "the %1 data is corrupt (%2)"), {format, detail}));
 }
 
 ImageLoadError Undecodable(const std::string& path, const std::string& format,
                            const std::string& detail) {
-    return CannotRead(path, "Qt could not decode its " + format + " data (" + detail + ")");
+    return CannotRead(path, FillIn(Translate("LoadErrors", "Qt could not decode its %1 data (%2)"),
+                                   {format, detail}));
 }
 
 ImageLoadError NotAnImageFormat(const std::string& path) {
-    return CannotRead(path, "it is not an image in a format ColourLab reads");
+    return CannotRead(path,
+                      Translate("LoadErrors", "it is not an image in a format ColourLab reads"));
 }
 
 ImageLoadError TooLarge(const std::string& path, const std::string& what) {
-    return CannotRead(path, "it is too large: " + what);
+    return CannotRead(path, FillIn(Translate("LoadErrors", "it is too large: %1"), {what}));
 }
 
 ImageLoadError NotEnoughMemory(const std::string& path) {
-    return CannotRead(path, "there is not enough memory to decode it");
+    return CannotRead(path, Translate("LoadErrors", "there is not enough memory to decode it"));
 }
 
 ImageLoadError ReadFailed(const std::string& path, int error) {
-    return CannotRead(path,
-                      std::string("the file could not be read (") + std::strerror(error) + ")");
+    return CannotRead(path, FillIn(Translate("LoadErrors", "the file could not be read (%1)"),
+                                   {std::strerror(error)}));
 }
 
 std::string MiBText(std::int64_t bytes) {
     constexpr std::int64_t MiB = std::int64_t{1} << 20;
-    return std::to_string((bytes + MiB - 1) / MiB) + " MiB";
+    return FillIn(Translate("LoadErrors", "%1 MiB"), {std::to_string((bytes + MiB - 1) / MiB)});
 }

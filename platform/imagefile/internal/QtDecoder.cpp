@@ -9,6 +9,7 @@
 #include "FileStructure.h"
 #include "LoadErrors.h"
 #include "LoadLimits.h"
+#include "Translation.h"
 
 namespace {
 
@@ -123,8 +124,8 @@ Bitmap DecodeWithQt(const ImageFile& file, const BufferFill& fill) {
     const std::string& path = file.Path();
     QFile device;
     if (!device.open(file.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-        throw CannotRead(path,
-                         "Qt could not read the file (" + device.errorString().toStdString() + ")");
+        throw CannotRead(path, FillIn(Translate("LoadErrors", "Qt could not read the file (%1)"),
+                                      {device.errorString().toStdString()}));
     }
     QImageReader reader(&device);
     reader.setAutoTransform(false);  // one file pixel is one image pixel, whatever the metadata

@@ -1,4 +1,4 @@
-#include "BitmapFile.h"
+#include "LoadBitmap.h"
 
 #include <new>
 
