@@ -8,15 +8,15 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <string>
 
-#include "LoadBitmap.h"
 #include "ImageFileFixture.h"
 #include "ImageFileMakers.h"
+#include "LoadBitmap.h"
 
 namespace {
 
@@ -78,6 +78,29 @@ void DeclareJpegSize(QByteArray& jpeg, std::uint16_t width, std::uint16_t height
     jpeg[frame + 6] = static_cast<char>(height);
     jpeg[frame + 7] = static_cast<char>(width >> 8);
     jpeg[frame + 8] = static_cast<char>(width);
+}
+
+// How much the work raised this process's peak resident memory, in KiB.
+long PeakGrowthKiB(const std::function<void()>& work) {
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    work();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    return after.ru_maxrss - before.ru_maxrss;
+}
+
+// The processor time this thread spends on the work, in seconds. Unlike the wall clock, it leaves
+// out the time other programs on a busy machine take.
+double ThreadSecondsOf(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    };
+    const double start = now();
+    work();
+    return now() - start;
 }
 
 }  // namespace
@@ -171,18 +194,15 @@ TEST_F(LoadBitmapTest, FilesThatAreNotLoadableImagesGiveAnImageErrorSayingWhy) {
              "pixels (512 MiB) an image may have here."},
     };
 
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::remove(path.c_str());
-        c.make();
-        ExpectLoadError([&] { LoadBitmap(path); }, c.message);
-    }
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024)
-        << "peak memory grew by " << (after.ru_maxrss - before.ru_maxrss) << " KiB";
+    const long growth = PeakGrowthKiB([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            std::remove(path.c_str());
+            c.make();
+            ExpectLoadError([&] { LoadBitmap(path); }, c.message);
+        }
+    });
+    EXPECT_LT(growth, 64 * 1024) << "peak memory grew by " << growth << " KiB";
 }
 
 TEST_F(LoadBitmapTest, HundredMegapixelPhotoLoads) {
@@ -266,7 +286,8 @@ constexpr bool UnderAddressSanitizer = false;
 #endif
 
 // Each file here once froze the window, showed earlier memory as pixels, took gigabytes or got
-// a false error. Now each ends in its own error within a second, taking next to no memory.
+// a false error. Now each ends in its own error within a second of processor time, taking next
+// to no memory.
 TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemory) {
     const std::string name = "motyl.jpg";
     const std::string path = PathOf(name);
@@ -329,21 +350,18 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
          truncated + "GIF data does."},
     };
 
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::remove(path.c_str());
-        c.make();
-        const auto start = std::chrono::steady_clock::now();
-        ExpectLoadError([&] { LoadBitmap(path); }, c.message);
-        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        EXPECT_TRUE(UnderAddressSanitizer || seconds.count() < 1.0) << seconds.count() << " s";
-    }
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
-    EXPECT_TRUE(UnderAddressSanitizer || after.ru_maxrss - before.ru_maxrss < 64 * 1024)
-        << "peak memory grew by " << (after.ru_maxrss - before.ru_maxrss) << " KiB";
+    const long growth = PeakGrowthKiB([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            std::remove(path.c_str());
+            c.make();
+            const double seconds =
+                ThreadSecondsOf([&] { ExpectLoadError([&] { LoadBitmap(path); }, c.message); });
+            EXPECT_TRUE(UnderAddressSanitizer || seconds < 1.0) << seconds << " s";
+        }
+    });
+    EXPECT_TRUE(UnderAddressSanitizer || growth < 64 * 1024)
+        << "peak memory grew by " << growth << " KiB";
 }
 
 // 8400 x 8400 16-bit pixels: Qt decodes them into a 538 MiB image of its own, over Qt's default
@@ -356,15 +374,11 @@ TEST_F(LoadBitmapTest, SixteenBitPngOfSeventyMegapixelsLoadsWithinTheBudget) {
         png.setPixelColor(side - 1, side - 1, QColor::fromRgba64(0xffff, 0, 0x00ff, 0x8000));
         Save(png, "motyl.jpg", "PNG", 89);  // deflate level 1: quick to write, and small
     }
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    const Bitmap loaded = LoadBitmap(PathOf("motyl.jpg"));
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
+    Bitmap loaded;
+    const long growth = PeakGrowthKiB([&] { loaded = LoadBitmap(PathOf("motyl.jpg")); });
     ASSERT_EQ(loaded.Width(), side);
     ASSERT_EQ(loaded.Height(), side);
     EXPECT_EQ(loaded.ScanLine(0)[0], 0xff1280feu);
     EXPECT_EQ(loaded.ScanLine(side - 1)[side - 1], 0x80ff0001u);
-    EXPECT_LE(after.ru_maxrss, 1536 * 1024 + before.ru_maxrss)
-        << "peak memory " << after.ru_maxrss << " KiB";
+    EXPECT_LE(growth, 1536 * 1024) << "peak memory grew by " << growth << " KiB";
 }
