@@ -29,8 +29,8 @@ Application::Application() {
     if (!HasDisplay()) {
         throw std::runtime_error(
             "ColourLab needs a display to show its window, and neither DISPLAY nor "
-            "WAYLAND_DISPLAY is set.\nOn a machine without one, run it on a virtual display: "
-            "apt-get install xvfb, then xvfb-run -a scripts/run");
+            "WAYLAND_DISPLAY is set.\nOn a machine without one, run it on a virtual display, "
+            "in its source folder: scripts/install-deps xvfb && xvfb-run -a scripts/run");
     }
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
     // Lets the desktop match the window to the installed menu entry and its icon.
