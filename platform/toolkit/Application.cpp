@@ -32,8 +32,9 @@ char* arguments[] = {programName, nullptr};
         "Application",
         "ColourLab needs a display to show its window, and neither DISPLAY (X11) nor "
         "WAYLAND_DISPLAY (Wayland) is set.\nStart it from a desktop session; on a machine without "
-        "a display, run it on a virtual one: apt-get install xvfb, then xvfb-run -a colourlab "
-        "(in the source folder: xvfb-run -a scripts/run)."));
+        "a display, run it on a virtual one: install Debian's xvfb and xauth, then xvfb-run -a "
+        "colourlab (in the source folder: scripts/install-deps xvfb && xvfb-run -a "
+        "scripts/run)."));
 }
 
 }  // namespace
