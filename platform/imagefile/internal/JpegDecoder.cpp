@@ -7,7 +7,6 @@
 #include <jpeglib.h>
 #include <jerror.h>
 // clang-format on
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -28,18 +27,25 @@ namespace {
 enum class Failure { None, Corrupt, Truncated, ReadError, TooManyScans, OverBudget, OutOfMemory };
 
 constexpr JDIMENSION RowsPerRead = 16;
+// libjpeg-turbo takes its fast Huffman path only while a few KiB of input are buffered; read
+// 4 KiB at a time, as libjpeg's own file source does, a 24-megapixel photo takes a tenth longer.
 constexpr std::size_t InputBufferBytes = 64 * 1024;
 
-// One decode's state: libjpeg's decompressor, our error and progress managers and the jump
-// target. It is plain data with no destructor, so longjmp may leave any frame that uses it.
+// One decode's state: libjpeg's decompressor, our error, progress and source managers, the input
+// buffer and the jump target. It is plain data with no destructor, so longjmp may leave any
+// frame that uses it.
 struct JpegSession {
     jpeg_decompress_struct info;
     jpeg_error_mgr errors;
     jpeg_progress_mgr progress;
+    jpeg_source_mgr source;
     std::jmp_buf failed;
-    std::FILE* input;
+    const ImageFile* file;
+    std::int64_t nextOffset;
     Failure failure;
+    int readError;
     char message[JMSG_LENGTH_MAX];
+    std::array<JOCTET, InputBufferBytes> input;
 };
 static_assert(std::is_trivially_destructible_v<JpegSession>);
 
@@ -47,14 +53,12 @@ JpegSession& SessionOf(j_common_ptr info) {
     return *static_cast<JpegSession*>(info->client_data);
 }
 
-Failure FailureOf(const JpegSession& session, int code) {
+Failure FailureOf(int code) {
     switch (code) {
         case JERR_NO_BACKING_STORE:  // the working memory would exceed max_memory_to_use
             return Failure::OverBudget;
         case JERR_OUT_OF_MEMORY:
             return Failure::OutOfMemory;
-        case JWRN_JPEG_EOF:  // libjpeg's stdio source reports both the end and a failed read so
-            return std::ferror(session.input) != 0 ? Failure::ReadError : Failure::Truncated;
         default:
             return Failure::Corrupt;
     }
@@ -63,7 +67,7 @@ Failure FailureOf(const JpegSession& session, int code) {
 [[noreturn]] void LeaveDecode(j_common_ptr info) {
     JpegSession& session = SessionOf(info);
     if (session.failure == Failure::None) {
-        session.failure = FailureOf(session, info->err->msg_code);
+        session.failure = FailureOf(info->err->msg_code);
     }
     (*info->err->format_message)(info, session.message);
     std::longjmp(session.failed, 1);
@@ -93,12 +97,48 @@ void LimitScans(j_common_ptr info) {
     }
 }
 
-void PrepareSession(JpegSession& session, std::FILE* input) {
-    session.input = input;
+// The file ending before the image does is an error (the file is truncated), not libjpeg's
+// usual warning followed by a made-up end marker.
+boolean FillInput(j_decompress_ptr info) {
+    JpegSession& session = SessionOf(reinterpret_cast<j_common_ptr>(info));
+    const ssize_t count = session.file->ReadAt(session.nextOffset, session.input);
+    if (count <= 0) {
+        session.failure = count < 0 ? Failure::ReadError : Failure::Truncated;
+        session.readError = errno;
+        ERREXIT(info, count < 0 ? JERR_FILE_READ : JERR_INPUT_EOF);
+    }
+    session.nextOffset += count;
+    session.source.next_input_byte = session.input.data();
+    session.source.bytes_in_buffer = static_cast<std::size_t>(count);
+    return TRUE;
+}
+
+// Skips without reading, so a large embedded thumbnail or profile costs nothing.
+void SkipInput(j_decompress_ptr info, long count) {
+    JpegSession& session = SessionOf(reinterpret_cast<j_common_ptr>(info));
+    const auto skip = static_cast<std::size_t>(std::max(count, 0L));
+    if (skip <= session.source.bytes_in_buffer) {
+        session.source.next_input_byte += skip;
+        session.source.bytes_in_buffer -= skip;
+        return;
+    }
+    session.nextOffset += static_cast<std::int64_t>(skip - session.source.bytes_in_buffer);
+    session.source.bytes_in_buffer = 0;
+}
+
+void NoInputStep(j_decompress_ptr) {}
+
+void PrepareSession(JpegSession& session, const ImageFile& file) {
+    session.file = &file;
     session.info.err = jpeg_std_error(&session.errors);
     session.errors.error_exit = LeaveDecode;
     session.errors.emit_message = StopOnWarning;
     session.progress.progress_monitor = LimitScans;
+    session.source.init_source = NoInputStep;
+    session.source.fill_input_buffer = FillInput;
+    session.source.skip_input_data = SkipInput;
+    session.source.resync_to_restart = jpeg_resync_to_restart;
+    session.source.term_source = NoInputStep;
     session.info.client_data = &session;
 }
 
@@ -161,7 +201,7 @@ bool ReadHeaderGuarded(JpegSession& session) {
     }
     jpeg_create_decompress(&session.info);
     session.info.progress = &session.progress;
-    jpeg_stdio_src(&session.info, session.input);
+    session.info.src = &session.source;
     jpeg_read_header(&session.info, TRUE);
     return true;
 }
@@ -184,18 +224,11 @@ bool ReadRowsGuarded(JpegSession& session, Output output, std::uint32_t* pixels,
     return true;
 }
 
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// Owns a session and its input stream, and releases libjpeg's memory whichever way the decode
-// ends. The stream reads its own duplicate of the descriptor, which no one has moved from the
-// start of the file: the loader reads everything else by offset.
+// Owns a session and releases libjpeg's memory whichever way the decode ends.
 class Decompressor {
 public:
-    explicit Decompressor(const ImageFile& file)
-        : input_(OpenStream(file)), session_(std::make_unique<JpegSession>()) {
-        PrepareSession(*session_, input_.get());
+    explicit Decompressor(const ImageFile& file) : session_(std::make_unique<JpegSession>()) {
+        PrepareSession(*session_, file);
     }
     ~Decompressor() { jpeg_destroy_decompress(&session_->info); }
     Decompressor(const Decompressor&) = delete;
@@ -204,23 +237,6 @@ public:
     JpegSession& Session() { return *session_; }
 
 private:
-    static std::FILE* OpenStream(const ImageFile& file) {
-        const int descriptor = dup(file.Descriptor());
-        if (descriptor < 0) {
-            throw ReadFailed(file.Path(), errno);
-        }
-        std::FILE* stream = fdopen(descriptor, "rb");
-        if (stream == nullptr) {
-            const int error = errno;
-            close(descriptor);
-            throw ReadFailed(file.Path(), error);
-        }
-        // libjpeg asks for 4 KiB at a time; a larger buffer saves most of the reads.
-        std::setvbuf(stream, nullptr, _IOFBF, InputBufferBytes);
-        return stream;
-    }
-
-    std::unique_ptr<std::FILE, CloseFile> input_;
     std::unique_ptr<JpegSession> session_;
 };
 
@@ -231,7 +247,7 @@ ImageLoadError DecodeFailed(const ImageFile& file, const JpegSession& session,
         case Failure::Truncated:
             return Truncated(path, "JPEG");
         case Failure::ReadError:
-            return ReadFailed(path, EIO);
+            return ReadFailed(path, session.readError);
         case Failure::TooManyScans:
             return TooLarge(path, FillIn(Translate("LoadErrors",
                                                    "the progressive JPEG has more than %1 scans, "
