@@ -27,7 +27,7 @@ char* arguments[] = {programName, nullptr};
 [[noreturn]] void ThrowNoDisplay() {
     // Qt's core needs no display, and gives the advice in the user's language.
     const QCoreApplication core(argumentCount, arguments);
-    const Translations translations;
+    const UserLanguage language;
     throw std::runtime_error(Translate(
         "Application",
         "ColourLab needs a display to show its window, and neither DISPLAY (X11) nor "
@@ -44,7 +44,7 @@ Application::Application() {
         ThrowNoDisplay();
     }
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
-    translations_ = std::make_unique<Translations>();
+    language_ = std::make_unique<UserLanguage>();
     // Lets the desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName("colourlab");
     // The program keeps no settings. Qt's colour dialog would otherwise keep its custom colours

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "Translations.h"
+#include "UserLocale.h"
 
 class Form;
 
@@ -20,5 +20,5 @@ public:
 
 private:
     std::unique_ptr<QApplication> qt_;
-    std::unique_ptr<Translations> translations_;
+    std::unique_ptr<UserLanguage> language_;
 };
