@@ -102,7 +102,7 @@ QByteArray ProgressiveJpeg(int width, int height, int components, int scans, int
     return jpeg;
 }
 
-QByteArray ManyScanGreyJpeg(int bands) {
+QByteArray ManyScanGrayJpeg(int bands) {
     // One block, and each scan codes it with a single 0 bit: DC difference 0, or end of block.
     const QByteArray oneBlock(1, '\x7f');
     QByteArray jpeg("\xff\xd8", 2);

@@ -16,7 +16,7 @@ QByteArray ProgressiveJpeg(int width, int height, int components, int scans, int
 
 // A valid 8 x 8 grey progressive JPEG of mid-grey (128) with 1 + 14 x bands scans: a DC scan,
 // then each of the first bands AC coefficients in 14 successive-approximation scans.
-QByteArray ManyScanGreyJpeg(int bands);
+QByteArray ManyScanGrayJpeg(int bands);
 
 // A JPEG of the image in CMYK (components stored inverted, as Adobe writes them) or YCCK, as
 // libjpeg writes it; progressive if asked.

@@ -235,7 +235,7 @@ TEST_F(LoadBitmapTest, CmykAndYcckJpegsGiveTheSamePixelsAsQtsOwnDecoder) {
 }
 
 TEST_F(LoadBitmapTest, ProgressiveJpegLoadsUpToFiveHundredScans) {
-    WriteBytes("motyl.jpg", ManyScanGreyJpeg(35));  // 1 + 35 x 14 = 491 scans
+    WriteBytes("motyl.jpg", ManyScanGrayJpeg(35));  // 1 + 35 x 14 = 491 scans
     const Bitmap loaded = LoadBitmap(PathOf("motyl.jpg"));
     ASSERT_EQ(loaded.Width(), 8);
     for (std::uint32_t pixel : loaded.Pixels()) {
@@ -318,7 +318,7 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
          [&] { WriteBytes(name, ProgressiveJpeg(11584, 11584, 4, 1, 16, true)); },
          cannotRead + "it is too large: its image (513 MiB) and libjpeg's working memory need "
                       "more than the 1536 MiB a load may take here."},
-        {"valid progressive JPEG of 883 scans", [&] { WriteBytes(name, ManyScanGreyJpeg(63)); },
+        {"valid progressive JPEG of 883 scans", [&] { WriteBytes(name, ManyScanGrayJpeg(63)); },
          cannotRead + "it is too large: the progressive JPEG has more than 500 scans, the most "
                       "ColourLab decodes."},
         {"JPEG with a damaged scan", [&] { WriteBytes(name, damagedJpeg); },

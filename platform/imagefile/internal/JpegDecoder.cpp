@@ -143,11 +143,11 @@ void PrepareSession(JpegSession& session, const ImageFile& file) {
 }
 
 // How libjpeg's output rows become our pixels.
-enum class Output { Words, Grey, Cmyk };
+enum class Output { Words, Gray, Cmyk };
 
 // Grey JPEGs are decoded to one byte per pixel and widened here: libjpeg-turbo's own step from
 // grey to four bytes per pixel has no vector code and takes longer than the decode itself.
-void WidenGrey(const JSAMPLE* grey, std::uint32_t* pixels, std::size_t count) {
+void WidenGray(const JSAMPLE* grey, std::uint32_t* pixels, std::size_t count) {
     for (std::size_t x = 0; x < count; ++x) {
         pixels[x] = 0xff000000u | grey[x] * 0x010101u;
     }
@@ -184,7 +184,7 @@ void ReadAllRows(JpegSession& session, Output output, std::uint32_t* pixels, JSA
         const JDIMENSION read = jpeg_read_scanlines(&session.info, rows.data(), count);
         for (JDIMENSION i = 0; output != Output::Words && i < read; ++i) {
             std::uint32_t* target = pixels + (std::size_t{first} + i) * width;
-            output == Output::Grey ? WidenGrey(rows[i], target, width)
+            output == Output::Gray ? WidenGray(rows[i], target, width)
                                    : CmykToWords(rows[i], target, width);
         }
     }
@@ -273,7 +273,7 @@ constexpr J_COLOR_SPACE NativeArgbWords =
 Output OutputFor(J_COLOR_SPACE space) {
     switch (space) {
         case JCS_GRAYSCALE:
-            return Output::Grey;
+            return Output::Gray;
         case JCS_CMYK:
         case JCS_YCCK:
             return Output::Cmyk;
@@ -284,7 +284,7 @@ Output OutputFor(J_COLOR_SPACE space) {
 
 J_COLOR_SPACE LibjpegSpaceFor(Output output) {
     switch (output) {
-        case Output::Grey:
+        case Output::Gray:
             return JCS_GRAYSCALE;
         case Output::Cmyk:
             return JCS_CMYK;
