@@ -51,7 +51,7 @@ private:
     Graphics g;   // draws on the swatch panel
     Graphics g2;  // draws on the image panel
     SolidBrush Stetec;
-    Bitmap obrazok;  // the image last loaded
+    Bitmap obrazok;  // the image of the last successful load; none after a failed one
     ComponentValues values;
     const std::int32_t a = 50;  // swatch width
     const std::int32_t b = 80;  // swatch height
