@@ -76,7 +76,7 @@ std::string ReductionLine(const char* text, std::int32_t component, const Reduct
                           const CmykWorking& cmyk, const NumberFormat& format) {
     return FillIn(
         Translate("SwatchReadout", text),
-        {Operand(component, format), Operand(cmyk.K, format), Operand(cmyk.divisor, format),
+        {WholeNumber(component, format), Operand(cmyk.K, format), Operand(cmyk.divisor, format),
          WholeNumber(reduction.product, format), WholeNumber(reduction.reduced, format)});
 }
 
