@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include <QDir>
+#include <optional>
 #include <string>
 
 #include "PixelReadout.h"

@@ -15,7 +15,7 @@ struct ComponentValues {
 };
 
 // The parts of the main window that the swatch commands read and draw on. The panel's hint gives
-// the numbers behind what a command drew, as SwatchReadout words them.
+// the numbers behind what a command drew, worded by SwatchReadout.h.
 struct SwatchPanel {
     PictureBox& pictureBox1;
     const TextBox& textBox1;
