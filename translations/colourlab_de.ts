@@ -94,7 +94,7 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <name>ComponentEntry</name>
     <message>
         <source>The %1 field holds %2, which is not a whole number. Type decimal digits with an optional sign, for example 128 or -5.</source>
-        <translation>Das %1 Feld enthält %2, und das ist keine ganze Zahl. Geben Sie Dezimalziffern mit einem Vorzeichen nach Wunsch ein, zum Beispiel 128 oder -5.</translation>
+        <translation>Das %1 Feld enthält %2; das ist keine ganze Zahl. Geben Sie Dezimalziffern ein, wahlweise mit Vorzeichen, zum Beispiel 128 oder -5.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, a number outside the range -2147483648..2147483647.</source>
@@ -282,7 +282,7 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
     <message>
         <source>the progressive JPEG has more than %1 scans, the most ColourLab decodes</source>
-        <translation>das progressive JPEG hat mehr als %1 Scans, mehr als ColourLab dekodiert</translation>
+        <translation>das progressive JPEG hat mehr als %1 Scans, und mehr dekodiert ColourLab nicht</translation>
     </message>
     <message>
         <source>its image (%1) and libjpeg&apos;s working memory need more than the %2 a load may take here</source>

@@ -207,7 +207,7 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     </message>
     <message>
         <source>Clears the panel and fades a green rectangle out over a blue swatch in 256 frames. Holds the window for about 13 seconds.</source>
-        <translation>Borra el panel y desvanece un rectángulo verde sobre una muestra azul en 256 fotogramas. Retiene la ventana unos 13 segundos.</translation>
+        <translation>Borra el panel y desvanece un rectángulo verde sobre una muestra azul en 256 fotogramas. Bloquea la ventana durante unos 13 segundos.</translation>
     </message>
     <message>
         <source>Opens a colour dialog and draws an ellipse in the colour you pick beside the swatch; Cancel draws nothing.</source>
