@@ -1,9 +1,13 @@
 #include "Form1.h"
 
 #include <QDir>
+#include <optional>
 #include <string>
 
+#include "PixelReadout.h"
+#include "SwatchReadout.h"
 #include "Translation.h"
+#include "UserLocale.h"
 
 namespace {
 
@@ -28,6 +32,13 @@ std::string FieldHint(const std::string& meaning) {
 // Names the file and the folder it is read from, as they are when the hint shows.
 std::function<std::string()> ImageHint(const char* text) {
     return [text] { return FillIn(Translate("Form1", text), {ImageFileName, WorkingDirectory()}); };
+}
+
+std::optional<PanelPoint> OnImagePanel(std::optional<Point> pointer) {
+    if (!pointer) {
+        return std::nullopt;
+    }
+    return PanelPoint{pointer->x, pointer->y};
 }
 
 }  // namespace
@@ -105,11 +116,7 @@ void Form1::InitializeComponent() {
 
 void Form1::DescribeControls() {
     pictureBox1.SetAccessibleName(Translate("Form1", "Swatch panel"));
-    pictureBox1.SetHint(FillIn(Translate("Form1",
-                                         "Shows the %1 × %2 swatch that RGB, CMY and CMYK fill at "
-                                         "its top left, the fading green rectangle of ALFA and "
-                                         "the ellipse that Color draws."),
-                               {std::to_string(a), std::to_string(b)}));
+    pictureBox1.SetHint(EmptySwatchReadout(a, b));
 
     textBox1.SetAccessibleName(Translate("Form1", "First component, red or cyan"));
     textBox1.SetHint(FieldHint(Translate("Form1", "First component. RGB: red · CMY, CMYK: cyan.")));
@@ -138,9 +145,11 @@ void Form1::DescribeControls() {
                               "beside the swatch; Cancel draws nothing."));
 
     pictureBox2.SetAccessibleName(Translate("Form1", "Image panel"));
-    pictureBox2.SetHint(Translate("Form1",
-                                  "Shows the picture that Open, BW or Sepia read, from its "
-                                  "top-left corner, one pixel per image pixel."));
+    // Reads the pixel from the picture itself, which the panel shows one pixel per image pixel
+    // from its top-left corner.
+    pictureBox2.SetPointedHint([this](std::optional<Point> pointer) {
+        return ImagePanelReadout(obrazok, OnImagePanel(pointer), CurrentNumberFormat());
+    });
     button5.SetHint(ImageHint(Translatable(
         "Form1", "Reads %1 afresh from the working directory, %2, and shows it unchanged.")));
     button6.SetHint(ImageHint(Translatable(

@@ -3,6 +3,7 @@
 #include "ColorDialog.h"
 #include "ColourModels.h"
 #include "ComponentEntry.h"
+#include "SwatchReadout.h"
 #include "Thread.h"
 #include "Translation.h"
 #include "UserLocale.h"
@@ -11,8 +12,13 @@ namespace {
 
 constexpr std::uint32_t FramePause = 50;
 
+void ShowReadout(SwatchPanel panel, const std::string& readout) {
+    panel.pictureBox1.SetHint(readout);
+}
+
 void ClearPanel(SwatchPanel panel) {
     panel.g.Clear(panel.pictureBox1.BackColor());
+    ShowReadout(panel, EmptySwatchReadout(panel.a, panel.b));
 }
 
 void ReadFields(SwatchPanel panel, std::int32_t& first, std::int32_t& second, std::int32_t& third) {
@@ -44,6 +50,7 @@ void RgbCommand(SwatchPanel panel) {
     ClearPanel(panel);
     ReadFields(panel, v.R, v.G, v.B);
     FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
+    ShowReadout(panel, RgbSwatchReadout({v.R, v.G, v.B}, CurrentNumberFormat()));
 }
 
 void CmyCommand(SwatchPanel panel) {
@@ -51,11 +58,13 @@ void CmyCommand(SwatchPanel panel) {
     ReadFields(panel, v.C, v.M, v.Y);
     StoreRgbOfCmy(v);
     FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
+    ShowReadout(panel, CmySwatchReadout({v.C, v.M, v.Y}, {v.R, v.G, v.B}, CurrentNumberFormat()));
 }
 
 void CmykCommand(SwatchPanel panel) {
     ComponentValues& v = panel.values;
     ReadFields(panel, v.C, v.M, v.Y);
+    const CmyComponents read{v.C, v.M, v.Y};
     const CmykComponents cmyk = CmyToCmyk(v.C, v.M, v.Y);
     v.K = cmyk.K;
     v.C = cmyk.C;
@@ -63,6 +72,7 @@ void CmykCommand(SwatchPanel panel) {
     v.Y = cmyk.Y;
     StoreRgbOfCmy(v);
     FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
+    ShowReadout(panel, CmykSwatchReadout(read, {v.R, v.G, v.B}, CurrentNumberFormat()));
 }
 
 void AlfaCommand(SwatchPanel panel) {
@@ -72,6 +82,7 @@ void AlfaCommand(SwatchPanel panel) {
         FillSwatch(panel, 30, 30, Color::FromArgb(alpha, 0, 255, 0));
         Sleep(FramePause);
     }
+    ShowReadout(panel, AlfaSwatchReadout(Color::Blue(), CurrentNumberFormat()));
 }
 
 void ColorCommand(SwatchPanel panel) {
@@ -82,5 +93,6 @@ void ColorCommand(SwatchPanel panel) {
     if (dialog.ShowDialog() == DialogResult::OK) {
         panel.Stetec.SetColor(dialog.GetColor());
         panel.g.FillEllipse(panel.Stetec, 50, 50, 60, 25);
+        ShowReadout(panel, ChosenColourReadout(dialog.GetColor(), CurrentNumberFormat()));
     }
 }

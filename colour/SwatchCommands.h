@@ -14,9 +14,10 @@ struct ComponentValues {
     std::int32_t K = 0;
 };
 
-// The parts of the main window that the swatch commands read and draw on.
+// The parts of the main window that the swatch commands read and draw on. The panel's hint gives
+// the numbers behind what a command drew, worded by SwatchReadout.h.
 struct SwatchPanel {
-    const PictureBox& pictureBox1;
+    PictureBox& pictureBox1;
     const TextBox& textBox1;
     const TextBox& textBox2;
     const TextBox& textBox3;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+double GraySum(std::int32_t red, std::int32_t green, std::int32_t blue) {
+    const double s = GrayWeights::red * red + GrayWeights::green * green;
+    return s + GrayWeights::blue * blue;
+}
+
 std::int32_t GrayLevel(std::int32_t red, std::int32_t green, std::int32_t blue) {
-    const double s = 0.3 * red + 0.59 * green;
-    const double u = s + 0.11 * blue;
-    return static_cast<std::int32_t>(u);
+    return static_cast<std::int32_t>(GraySum(red, green, blue));
 }
 
 Color GrayPixel(Color pixel) {

@@ -11,8 +11,19 @@
 // How far sepia lifts red and green above the grey level: each by twice this depth.
 constexpr std::int32_t SepiaDepth = 40;
 
-// The grey level ((0.3 * red + 0.59 * green) + 0.11 * blue), each step an IEEE double
-// operation rounded to nearest, truncated toward zero; always 0..255.
+// The weights of red, green and blue in the grey level: the television luma weights to two
+// decimals, each the nearest double to that decimal.
+struct GrayWeights {
+    static constexpr double red = 0.3;
+    static constexpr double green = 0.59;
+    static constexpr double blue = 0.11;
+};
+
+// The grey level before truncation, ((0.3 * red + 0.59 * green) + 0.11 * blue), each step an
+// IEEE double operation rounded to nearest; always 0..255.
+double GraySum(std::int32_t red, std::int32_t green, std::int32_t blue);
+
+// The grey level: GraySum truncated toward zero; always 0..255.
 std::int32_t GrayLevel(std::int32_t red, std::int32_t green, std::int32_t blue);
 
 // The opaque grey of a pixel: every channel is its grey level.

@@ -71,20 +71,6 @@ protected:
         return Spoken{part->role(), part->text(QAccessible::Name),
                       part->text(QAccessible::Description)};
     }
-
-    // Rests the pointer on the control; the text of the tooltip it shows, or nothing.
-    QString Hover(const char* control) {
-        QToolTip::hideText();
-        QWidget& widget = Control(control);
-        QHelpEvent hover(QEvent::ToolTip, {5, 5}, widget.mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(&widget, &hover);
-        if (!QToolTip::isVisible()) {
-            return {};
-        }
-        QTextDocument shown;
-        shown.setHtml(QToolTip::text());
-        return shown.toPlainText();
-    }
 };
 
 }  // namespace

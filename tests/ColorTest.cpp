@@ -38,3 +38,8 @@ TEST(Color, ChannelOutsideRangeIsAnArgumentErrorNamingIt) {
         }
     }
 }
+
+TEST(HexRgb, WritesRedGreenAndBlueInCapitalHexadecimalLeavingAlphaOut) {
+    EXPECT_EQ(HexRgb(Color::FromArgb(212, 140, 37)), "#D48C25");
+    EXPECT_EQ(HexRgb(Color::FromArgb(7, 0, 10, 255)), "#000AFF");
+}

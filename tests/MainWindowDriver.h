@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 #include <string>
 
 #include "ErrorReport.h"
@@ -38,6 +43,27 @@ protected:
     }
 
     PictureBox& Panel(const char* name) { return *window.findChild<PictureBox*>(name); }
+
+    // Rests the pointer on a control, at `at` in the control's own pixels; the text of the
+    // tooltip it shows, or nothing.
+    QString Hover(const char* control, QPoint at = {5, 5}) {
+        QToolTip::hideText();
+        QWidget& widget = *window.findChild<QWidget*>(control);
+        QHelpEvent hover(QEvent::ToolTip, at, widget.mapToGlobal(at));
+        QCoreApplication::sendEvent(&widget, &hover);
+        if (!QToolTip::isVisible()) {
+            return {};
+        }
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        return shown.toPlainText();
+    }
+
+    // What a screen reader is told about a control beyond its name.
+    QString Description(const char* control) {
+        return QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(control))
+            ->text(QAccessible::Description);
+    }
 
     // What a panel shows on the screen, read back from its painting.
     QImage Shown(const char* panel) { return Panel(panel).grab().toImage(); }

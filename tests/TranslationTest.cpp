@@ -27,3 +27,9 @@ TEST(Translate, AsksTheInstalledTranslatorAndGivesTheTextItselfWithoutOne) {
     EXPECT_EQ(Translate("Color", "red"), "Color:red");
     InstallTranslator([](const char*, const char* text) { return std::string(text); });
 }
+
+TEST(Lines, JoinsTextsOneALine) {
+    EXPECT_EQ(Lines({"a", "", "b"}), "a\n\nb");
+    EXPECT_EQ(Lines({"one"}), "one");
+    EXPECT_EQ(Lines({}), "");
+}

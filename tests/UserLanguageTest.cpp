@@ -1,24 +1,180 @@
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QImage>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <array>
+#include <stdexcept>
+#include <string_view>
 
+#include "ImageCommands.h"
 #include "MainWindowDriver.h"
 #include "Translation.h"
+#include "UserLocale.h"
 
 namespace {
 
-// This program runs as on a German desktop: LANG=de_DE.UTF-8, with nothing to override it, set
-// before main makes Qt's application. Qt's own translations come from Debian's
-// qt6-translations-l10n.
-[[maybe_unused]] const bool german = qputenv("LANG", "de_DE.UTF-8") && qunsetenv("LC_ALL") &&
-                                     qunsetenv("LC_MESSAGES") && qunsetenv("LANGUAGE");
+// This program runs as on a desktop in the language DESKTOP_LANGUAGE names: LANG, with nothing to
+// override it, set before main makes Qt's application. Qt's own translations come from Debian's
+// qt6-translations-l10n, ColourLab's from its catalogues, built beside the tests.
+[[maybe_unused]] const bool desktop = qputenv("LANG", DESKTOP_LANGUAGE) && qunsetenv("LC_ALL") &&
+                                      qunsetenv("LC_MESSAGES") && qunsetenv("LC_NUMERIC") &&
+                                      qunsetenv("LANGUAGE");
+
+struct DesktopLanguage {
+    std::string_view lang;
+    const char* dialogTitle;  // of Qt's colour dialog
+    const char* cancel;       // its button
+    const char* formatError;  // ColourLab's heading of a format error
+    const char* grayWorking;  // with the locale's decimal point
+};
+
+const DesktopLanguage Languages[] = {
+    {"de_DE.UTF-8", "Farbauswahl", "Abbrechen", "Formatfehler",
+     "(0,3 × 212 + 0,59 × 140) + 0,11 × 37 = 150,26999999999998"},
+    {"es_ES.UTF-8", "Selecciona color", "Cancelar", "Error de formato",
+     "(0,3 × 212 + 0,59 × 140) + 0,11 × 37 = 150,26999999999998"},
+};
+
+const DesktopLanguage& Desktop() {
+    for (const DesktopLanguage& language : Languages) {
+        if (language.lang == DESKTOP_LANGUAGE) {
+            return language;
+        }
+    }
+    throw std::logic_error("no expectations for " DESKTOP_LANGUAGE);
+}
+
+const char* const Controls[] = {"pictureBox1", "textBox1", "textBox2", "textBox3",    "button1",
+                                "button2",     "button3",  "button4",  "pictureBox2", "button5",
+                                "button6",     "button7",  "button8"};
+
+QString DescriptionOf(QWidget& control) {
+    return QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Description);
+}
+
+// Types the fields of a window and clicks one of its buttons.
+void RunCommand(Form1& shown, std::array<const char*, 3> fields, const QString& caption) {
+    const std::array names = {"textBox1", "textBox2", "textBox3"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        shown.findChild<QLineEdit*>(names[i])->setText(fields[i]);
+    }
+    for (QPushButton* button : shown.findChildren<QPushButton*>()) {
+        if (button->text() == caption) {
+            button->click();
+        }
+    }
+}
+
+// The parts of a text between punctuation marks, trimmed.
+QStringList Parts(const QString& text) {
+    static const QRegularExpression punctuation("[\\n.,:;()·]");
+    QStringList parts = text.split(punctuation, Qt::SkipEmptyParts);
+    for (QString& part : parts) {
+        part = part.trimmed();
+    }
+    return parts;
+}
+
+// The parts of an English text that must read otherwise once translated: those of two words or
+// more, one of them a word in small letters. Names, numbers and words that two languages share
+// stay as they are, such as "RGB: 193, 255, 69 · #C1FF45" or "magenta".
+QStringList Phrases(const QString& english) {
+    static const QRegularExpression word("\\b[a-z]{3,}\\b");
+    QStringList phrases;
+    for (const QString& part : Parts(english)) {
+        if (part.contains(' ') && part.contains(word)) {
+            phrases << part;
+        }
+    }
+    return phrases;
+}
+
+// Runs each test in a fresh working directory holding a small picture as "motyl.jpg".
+class LanguageOfTheDesktop : public MainWindowDriver {
+protected:
+    LanguageOfTheDesktop() : previous(QDir::currentPath()) {
+        QDir::setCurrent(folder.path());
+        SavePicture();
+    }
+    ~LanguageOfTheDesktop() override { QDir::setCurrent(previous); }
+
+    static void SavePicture() {
+        QImage picture(2, 1, QImage::Format_ARGB32);
+        picture.setPixel(0, 0, qRgb(212, 140, 37));
+        picture.setPixel(1, 0, qRgba(10, 20, 30, 40));
+        EXPECT_TRUE(picture.save(ImageFileName, "PNG"));
+    }
+
+    // What a window tells on the way through every command: each control's name and
+    // description, the readouts, and a sample of error reports, heading and message.
+    std::vector<QString> Told(Form1& shown) {
+        std::vector<QString> told;
+        for (const char* name : Controls) {
+            QWidget& control = *shown.findChild<QWidget*>(name);
+            told.push_back(
+                QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Name));
+            told.push_back(DescriptionOf(control));
+        }
+        QWidget& swatch = *shown.findChild<QWidget*>("pictureBox1");
+        for (const char* command : {"CMY", "CMYK"}) {
+            RunCommand(shown, {"100", "50", "200"}, command);
+            told.push_back(DescriptionOf(swatch));
+        }
+        RunCommand(shown, {"0", "0", "0"}, "RGB");
+        told.push_back(DescriptionOf(swatch));
+        {
+            PauseRecorder pauses;
+            RunCommand(shown, {"0", "0", "0"}, "ALFA");
+        }
+        told.push_back(DescriptionOf(swatch));
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            dialog->setCurrentColor(QColor(192, 48, 96));
+            dialog->accept();
+        });
+        RunCommand(shown, {"0", "0", "0"}, "Color");
+        told.push_back(DescriptionOf(swatch));
+
+        QWidget& image = *shown.findChild<QWidget*>("pictureBox2");
+        SavePicture();
+        RunCommand(shown, {"0", "0", "0"}, "Open");
+        for (const QPoint at : {QPoint(0, 0), QPoint(1, 0), QPoint(5, 5)}) {
+            QHelpEvent hover(QEvent::ToolTip, at, image.mapToGlobal(at));
+            QCoreApplication::sendEvent(&image, &hover);
+            told.push_back(DescriptionOf(image));
+        }
+        EXPECT_TRUE(told[told.size() - 3].contains("#D48C25")) << "the picture is shown";
+
+        errors.Clear();
+        RunCommand(shown, {"x", "0", "0"}, "RGB");
+        RunCommand(shown, {"0", "99999999999", "0"}, "RGB");
+        RunCommand(shown, {"0", "0", "256"}, "RGB");
+        RunCommand(shown, {"255", "255", "255"}, "CMYK");
+        QFile::remove(ImageFileName);
+        RunCommand(shown, {"0", "0", "0"}, "Open");
+        QDir().mkdir(ImageFileName);
+        RunCommand(shown, {"0", "0", "0"}, "BW");
+        QDir().rmdir(ImageFileName);
+        EXPECT_EQ(errors.Reports().size(), 6u);
+        for (const ErrorReport& report : errors.Reports()) {
+            told.push_back(QString::fromStdString(report.heading));
+            told.push_back(QString::fromStdString(report.message));
+        }
+        errors.Clear();
+        return told;
+    }
+
+    QTemporaryDir folder;
+    QString previous;
+};
 
 }  // namespace
 
-class GermanDesktop : public MainWindowDriver {};
-
-TEST_F(GermanDesktop, TheColourDialogSpeaksItsLanguage) {
+TEST_F(LanguageOfTheDesktop, TheColourDialogSpeaksItsLanguage) {
     QString title;
     QStringList buttons;
     QTimer::singleShot(0, [&] {
@@ -32,9 +188,39 @@ TEST_F(GermanDesktop, TheColourDialogSpeaksItsLanguage) {
     });
     Click("Color");
 
-    EXPECT_EQ(title, "Farbauswahl");
-    EXPECT_TRUE(buttons.contains("Abbrechen")) << buttons.join(", ").toStdString();
+    EXPECT_EQ(title, Desktop().dialogTitle);
+    EXPECT_TRUE(buttons.contains(Desktop().cancel)) << buttons.join(", ").toStdString();
     EXPECT_EQ(window.windowTitle(), "Form1") << "the title is the program's own name";
-    EXPECT_EQ(Translate("ErrorKind", "Format error"), "Format error")
-        << "ColourLab's own texts stay English until a catalogue of ours is installed";
+    EXPECT_EQ(Translate("ErrorKind", "Format error"), Desktop().formatError)
+        << "ColourLab's own catalogue is installed too";
+}
+
+TEST_F(LanguageOfTheDesktop, EveryHintReadoutAndErrorReportIsTranslatedButNoCaption) {
+    InstallTranslator([](const char*, const char* text) { return std::string(text); });
+    Form1 english;
+    const std::vector<QString> inEnglish = Told(english);
+    const UserLanguage language;  // has Translate ask Qt's translators again
+    const std::vector<QString> translated = Told(window);
+
+    // The working directory is named in several texts, the same in every language.
+    const auto withoutFolder = [this](QString text) { return text.remove(folder.path()); };
+    ASSERT_EQ(translated.size(), inEnglish.size());
+    for (std::size_t i = 0; i < translated.size(); ++i) {
+        const QStringList parts = Parts(withoutFolder(translated[i]));
+        for (const QString& phrase : Phrases(withoutFolder(inEnglish[i]))) {
+            EXPECT_FALSE(parts.contains(phrase))
+                << "left in English: \"" << phrase.toStdString() << "\" in:\n"
+                << translated[i].toStdString();
+        }
+    }
+    EXPECT_EQ(window.windowTitle(), english.windowTitle());
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        EXPECT_EQ(button->text(), english.findChild<QPushButton*>(button->objectName())->text());
+    }
+}
+
+TEST_F(LanguageOfTheDesktop, TheGreyWorkingWritesNumbersAsTheLocaleDoes) {
+    Click("Open");
+    const QString pixel = Hover("pictureBox2", {0, 0});
+    EXPECT_TRUE(pixel.contains(Desktop().grayWorking)) << pixel.toStdString();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QString>
 #include <QTextDocument>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Geometry.h"
@@ -35,27 +37,36 @@ public:
     // A hint that is asked afresh whenever the tooltip is about to show and whenever the control
     // takes the focus, so it can name what holds at that moment.
     void SetHint(std::function<std::string()> hint) {
+        SetPointedHint([hint = std::move(hint)](std::optional<Point>) { return hint(); });
+    }
+    // A hint about the place the pointer rests on: asked afresh with the pointer's position in
+    // the control whenever the tooltip is about to show, and with no position when it is set and
+    // whenever the control takes the focus.
+    void SetPointedHint(std::function<std::string(std::optional<Point>)> hint) {
         hint_ = std::move(hint);
-        ShowHint();
+        ShowHint(std::nullopt);
     }
 
     static constexpr const char* TabIndexProperty = "colourlabTabIndex";
 
 protected:
     bool event(QEvent* received) override {
-        if (hint_ && (received->type() == QEvent::ToolTip || received->type() == QEvent::FocusIn)) {
-            ShowHint();
+        if (hint_ && received->type() == QEvent::ToolTip) {
+            const QPoint pointer = static_cast<QHelpEvent*>(received)->pos();
+            ShowHint(Point{pointer.x(), pointer.y()});
+        } else if (hint_ && received->type() == QEvent::FocusIn) {
+            ShowHint(std::nullopt);
         }
         return Widget::event(received);
     }
 
 private:
-    void ShowHint() {
-        const QString hint = QString::fromStdString(hint_());
+    void ShowHint(std::optional<Point> pointer) {
+        const QString hint = QString::fromStdString(hint_(pointer));
         // As rich text, which Qt wraps, so that a long hint is not one line wider than the window.
         this->setToolTip(Qt::convertFromPlainText(hint, Qt::WhiteSpaceNormal));
         this->setAccessibleDescription(hint);
     }
 
-    std::function<std::string()> hint_;
+    std::function<std::string(std::optional<Point>)> hint_;
 };

@@ -37,3 +37,8 @@ NumberSigns CurrentNumberSigns() {
     const QLocale locale = QLocale::system();
     return {locale.positiveSign().toStdString(), locale.negativeSign().toStdString()};
 }
+
+NumberFormat CurrentNumberFormat() {
+    const QLocale locale = QLocale::system();
+    return {locale.negativeSign().toStdString(), locale.decimalPoint().toStdString()};
+}

@@ -30,3 +30,13 @@ Color Color::FromArgb(std::int32_t a, std::int32_t r, std::int32_t g, std::int32
     const std::uint32_t blue = CheckedChannel(Translatable("Color", "blue"), b);
     return Color(alpha << 24 | red << 16 | green << 8 | blue);
 }
+
+std::string HexRgb(Color colour) {
+    constexpr const char* Digits = "0123456789ABCDEF";
+    std::string hex = "#";
+    for (const std::uint8_t channel : {colour.R(), colour.G(), colour.B()}) {
+        hex += Digits[channel >> 4];
+        hex += Digits[channel & 15];
+    }
+    return hex;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // A colour with 8-bit alpha, red, green and blue channels, held as one 0xAARRGGBB word.
 class Color {
@@ -29,3 +30,7 @@ private:
 
     std::uint32_t argb_;
 };
+
+// The colour's red, green and blue as #RRGGBB, in capital hexadecimal digits, as colour pickers
+// write them.
+std::string HexRgb(Color colour);

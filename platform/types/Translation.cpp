@@ -35,3 +35,14 @@ std::string FillIn(std::string_view text, std::initializer_list<std::string_view
     }
     return filled;
 }
+
+std::string Lines(std::initializer_list<std::string_view> lines) {
+    std::string joined;
+    std::string_view separator;
+    for (const std::string_view line : lines) {
+        joined += separator;
+        joined += line;
+        separator = "\n";
+    }
+    return joined;
+}

@@ -24,3 +24,6 @@ void InstallTranslator(Translator translator);
 // The text with each %1 to %9 replaced by the argument of that number, once, left to right, so
 // an argument that itself holds "%2" is shown as it is.
 std::string FillIn(std::string_view text, std::initializer_list<std::string_view> arguments);
+
+// The texts one a line, in order: joined by line breaks.
+std::string Lines(std::initializer_list<std::string_view> lines);

@@ -1,0 +1,305 @@
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <vector>
+
+#include "ImageCommands.h"
+#include "MainWindowDriver.h"
+#include "PixelFilters.h"
+
+namespace {
+
+// The swatch panel's readout after a colour command: the lines it must hold, each in full.
+struct ReadoutCase {
+    const char* command;
+    const char* first;
+    const char* second;
+    const char* third;
+    std::vector<const char*> lines;
+};
+
+const ReadoutCase ReadoutCases[] = {
+    {"RGB",
+     "0",
+     "0",
+     "0",
+     {"RGB fills the swatch with red 0, green 0 and blue 0.", "RGB: 0, 0, 0 · #000000",
+      "CMY: 255, 255, 255 · each is 255 minus its channel",
+      "CMYK: K = 255, the smallest of 255, 255, 255 · 255 − K is 0, so nothing can be rescaled: "
+      "CMYK refuses this colour",
+      "HSV: no hue (a grey), saturation 0%, value 0%"}},
+    {"CMY",
+     "0",
+     "0",
+     "0",
+     {"CMY fills the swatch with cyan 0, magenta 0 and yellow 0:",
+      "red = 255 − 0 = 255, green = 255 − 0 = 255, blue = 255 − 0 = 255",
+      "RGB: 255, 255, 255 · #FFFFFF",
+      "CMYK: K = 0, the smallest of 0, 0, 0 · rescaled by (X − K) × 255 / (255 − K): 0, 0, 0",
+      "HSV: no hue (a grey), saturation 0%, value 100%"}},
+    {"CMY",
+     "100",
+     "50",
+     "200",
+     {"red = 255 − 100 = 155, green = 255 − 50 = 205, blue = 255 − 200 = 55",
+      "RGB: 155, 205, 55 · #9BCD37",
+      "CMYK: K = 50, the smallest of 100, 50, 200 · rescaled by (X − K) × 255 / (255 − K): 62, "
+      "0, 186",
+      "HSV: hue 80°, saturation 73%, value 80%"}},
+    // K = 0: nothing to take out, and the division by 255 undoes the product.
+    {"CMYK",
+     "0",
+     "128",
+     "255",
+     {"K = the smallest of the three = 0, so 255 − K = 255",
+      "C' = (0 − 0) × 255 / 255 = 0 / 255 = 0", "M' = (128 − 0) × 255 / 255 = 32640 / 255 = 128",
+      "Y' = (255 − 0) × 255 / 255 = 65025 / 255 = 255", "RGB: 255, 127, 0 · #FF7F00",
+      "HSV: hue 30°, saturation 100%, value 100%"}},
+    // K = 254, the largest black part that leaves something to divide by.
+    {"CMYK",
+     "254",
+     "255",
+     "255",
+     {"K = the smallest of the three = 254, so 255 − K = 1",
+      "C' = (254 − 254) × 255 / 1 = 0 / 1 = 0", "M' = (255 − 254) × 255 / 1 = 255 / 1 = 255",
+      "RGB: 255, 0, 0 · #FF0000",
+      "CMYK: K = 0, the smallest of 0, 255, 255 · rescaled by (X − K) × 255 / (255 − K): 0, 255, "
+      "255",
+      "HSV: hue 0°, saturation 100%, value 100%"}},
+    // The product 16843011 × 255 passes the 32-bit range and wraps around to 509.
+    {"CMYK",
+     "16843011",
+     "0",
+     "0",
+     {"C' = (16843011 − 0) × 255 / 255 = 509 / 255 = 1",
+      "Each division is truncated toward zero. Some of these steps passed the 32-bit range and "
+      "wrapped around, as whole numbers in ColourLab do.",
+      "RGB: 254, 255, 255 · #FEFFFF"}},
+    {"CMYK",
+     "0",
+     "0",
+     "-10",
+     {"CMYK takes the black part out of cyan 0, magenta 0 and yellow -10:",
+      "K = the smallest of the three = -10, so 255 − K = 265",
+      "C' = (0 − (-10)) × 255 / 265 = 2550 / 265 = 9",
+      "Y' = (-10 − (-10)) × 255 / 265 = 0 / 265 = 0", "RGB: 246, 246, 255 · #F6F6FF"}},
+    // 255 / -745 truncates toward zero.
+    {"CMYK",
+     "1001",
+     "1000",
+     "1000",
+     {"K = the smallest of the three = 1000, so 255 − K = -745",
+      "C' = (1001 − 1000) × 255 / (-745) = 255 / (-745) = 0", "RGB: 255, 255, 255 · #FFFFFF"}},
+};
+
+// The one CMYK readout shown whole, so that its lines are also checked for their order.
+const char* const CmykOf100_50_200 =
+    "CMYK takes the black part out of cyan 100, magenta 50 and yellow 200:\n"
+    "K = the smallest of the three = 50, so 255 − K = 205\n"
+    "C' = (100 − 50) × 255 / 205 = 12750 / 205 = 62\n"
+    "M' = (50 − 50) × 255 / 205 = 0 / 205 = 0\n"
+    "Y' = (200 − 50) × 255 / 205 = 38250 / 205 = 186\n"
+    "Each division is truncated toward zero.\n"
+    "The swatch is the CMY colour of 62, 0, 186:\n"
+    "red = 255 − 62 = 193, green = 255 − 0 = 255, blue = 255 − 186 = 69\n"
+    "RGB: 193, 255, 69 · #C1FF45\n"
+    "CMY: 62, 0, 186 · each is 255 minus its channel\n"
+    "CMYK: K = 0, the smallest of 62, 0, 186 · rescaled by (X − K) × 255 / (255 − K): 62, 0, 186\n"
+    "HSV: hue 80°, saturation 73%, value 100%";
+
+QStringList LinesOf(const QString& text) {
+    return text.split('\n');
+}
+
+// The RGB line a readout gives for the colour at the swatch's corner, as the panel shows it.
+QString RgbLineOf(Color shown) {
+    return QString::asprintf("RGB: %d, %d, %d · #%02X%02X%02X", shown.R(), shown.G(), shown.B(),
+                             shown.R(), shown.G(), shown.B());
+}
+
+class SwatchReadout : public MainWindowDriver {
+protected:
+    QString Readout() { return Description("pictureBox1"); }
+};
+
+}  // namespace
+
+TEST_F(SwatchReadout, GivesTheColourDrawnInEveryModelWithTheWorking) {
+    for (const ReadoutCase& c : ReadoutCases) {
+        const std::string name =
+            std::string(c.command) + " " + c.first + ", " + c.second + ", " + c.third;
+        Type(c.first, c.second, c.third);
+        Click(c.command);
+        ASSERT_TRUE(TakeErrors().empty()) << name;
+
+        const QStringList lines = LinesOf(Readout());
+        for (const char* line : c.lines) {
+            EXPECT_TRUE(lines.contains(QString(line))) << name << " lacks \"" << line << "\" in:\n"
+                                                       << Readout().toStdString();
+        }
+        EXPECT_TRUE(lines.contains(RgbLineOf(Swatch(0, 0))))
+            << name << ": the readout is not of the colour drawn";
+        EXPECT_EQ(Hover("pictureBox1"), Readout()) << name << ": the hint is the readout";
+    }
+    Type("100", "50", "200");
+    Click("CMYK");
+    EXPECT_EQ(Readout(), CmykOf100_50_200);
+}
+
+TEST_F(SwatchReadout, AfterAFailedCommandDescribesWhatThePanelStillShows) {
+    const QString empty = Readout();
+    EXPECT_TRUE(empty.contains("50 × 80 swatch")) << "before any command, what the panel will show";
+
+    Type("1", "2", "3");
+    Click("RGB");
+    const QString earlier = Readout();
+    struct Case {
+        const char* command;
+        const char* first;
+        QString readout;  // "RGB" clears the panel first; "CMY" and "CMYK" leave it as it was
+    };
+    for (const Case& c :
+         {Case{"CMY", "-1", earlier}, {"CMYK", "255", earlier}, {"RGB", "256", empty}}) {
+        Type(c.first, "255", "255");
+        Click(c.command);
+        EXPECT_EQ(TakeErrors().size(), 1u) << c.command;
+        EXPECT_EQ(Readout(), c.readout) << c.command;
+    }
+}
+
+TEST_F(SwatchReadout, AfterAlfaGivesTheLastFramesBlendAndAfterColorThePickedColour) {
+    PauseRecorder pauses;
+    Click("ALFA");
+    const QStringList alfa = LinesOf(Readout());
+    EXPECT_TRUE(alfa.first().startsWith("ALFA's last frame draws green of alpha 0"));
+    EXPECT_EQ(RgbLineOf(Swatch(40, 40)), "RGB: 0, 0, 255 · #0000FF") << "the overlap's blend";
+    EXPECT_TRUE(alfa.contains("RGB: 0, 0, 255 · #0000FF"));
+    EXPECT_TRUE(alfa.contains("HSV: hue 240°, saturation 100%, value 100%"));
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentColor(QColor(192, 48, 96));
+        dialog->accept();
+    });
+    Click("Color");
+    const QStringList chosen = LinesOf(Readout());
+    EXPECT_EQ(chosen.first(), "Color draws the ellipse in the colour you picked.");
+    EXPECT_TRUE(chosen.contains("RGB: 192, 48, 96 · #C03060"));
+    EXPECT_TRUE(chosen.contains("CMY: 63, 207, 159 · each is 255 minus its channel"));
+    EXPECT_TRUE(chosen.contains("HSV: hue 340°, saturation 75%, value 75%"));
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    Click("Color");
+    EXPECT_EQ(LinesOf(Readout()), chosen) << "a cancelled dialog draws nothing";
+}
+
+namespace {
+
+// A picture whose pixels show the grey working at its edges: the example of the README, grey
+// levels just below a whole number, white, and a half-transparent pixel.
+QImage ReadoutPicture() {
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgb(212, 140, 37));
+    picture.setPixel(1, 0, qRgb(1, 1, 1));
+    picture.setPixel(2, 0, qRgb(255, 255, 255));
+    picture.setPixel(0, 1, qRgb(0, 23, 13));
+    picture.setPixel(1, 1, qRgba(200, 100, 50, 128));
+    picture.setPixel(2, 1, qRgb(176, 176, 176));
+    return picture;
+}
+
+// What the image panel's readout must say of a pixel, worked out by the filters themselves.
+QStringList PixelReadoutOf(int x, int y, Color pixel) {
+    const Color sepia = SepiaPixel(pixel);
+    QStringList lines{
+        QString::asprintf("Pixel (%d, %d) of the 3 × 2 picture: #%02X%02X%02X · red %d, green "
+                          "%d, blue %d",
+                          x, y, pixel.R(), pixel.G(), pixel.B(), pixel.R(), pixel.G(), pixel.B())};
+    if (pixel.A() != 255) {
+        lines << QString::asprintf("Its alpha is %d of 255: BW and Sepia make it opaque.",
+                                   pixel.A());
+    }
+    lines << QString::asprintf("BW: grey = (0.3 × %d + 0.59 × %d) + 0.11 × %d = ", pixel.R(),
+                               pixel.G(), pixel.B()) +
+                 QString::number(GraySum(pixel.R(), pixel.G(), pixel.B()), 'g',
+                                 QLocale::FloatingPointShortest) +
+                 QString::asprintf(", truncated: %d", GrayLevel(pixel.R(), pixel.G(), pixel.B()))
+          << QString::asprintf(
+                 "Sepia: (%d, %d, %d): red and green are the grey raised by 80, at most 255; blue "
+                 "is the grey",
+                 sepia.R(), sepia.G(), sepia.B());
+    return lines;
+}
+
+class PixelReadout : public MainWindowDriver {
+protected:
+    PixelReadout() : previous(QDir::currentPath()) {
+        QDir::setCurrent(folder.path());
+        EXPECT_TRUE(ReadoutPicture().save(ImageFileName, "PNG"));
+    }
+    ~PixelReadout() override { QDir::setCurrent(previous); }
+
+    QStringList HoverPixel(int x, int y) { return LinesOf(Hover("pictureBox2", {x, y})); }
+
+    QTemporaryDir folder;
+    QString previous;
+};
+
+}  // namespace
+
+TEST_F(PixelReadout, GivesThePixelUnderThePointerAndWhatTheFiltersMakeOfIt) {
+    const QImage picture = ReadoutPicture();
+    struct Case {
+        const char* command;
+        PixelMap shown;
+    };
+    for (const Case& c : {Case{"Open", [](Color pixel) { return pixel; }}, {"BW", GrayPixel}}) {
+        Click(c.command);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const Color pixel = c.shown(Color::FromWord(picture.pixel(x, y)));
+                EXPECT_EQ(HoverPixel(x, y).join('\n').toStdString(),
+                          PixelReadoutOf(x, y, pixel).join('\n').toStdString())
+                    << c.command << " at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(PixelReadout, ShowsTheWorkingOfTheReadmesExampleAndOfAGreyJustBelowAWholeNumber) {
+    Click("Open");
+    const QStringList example = HoverPixel(0, 0);
+    EXPECT_EQ(example.value(1),
+              "BW: grey = (0.3 × 212 + 0.59 × 140) + 0.11 × 37 = 150.26999999999998, "
+              "truncated: 150");
+    EXPECT_EQ(example.value(2),
+              "Sepia: (230, 230, 150): red and green are the grey raised by 80, at most 255; "
+              "blue is the grey");
+    EXPECT_EQ(HoverPixel(1, 0).value(1),
+              "BW: grey = (0.3 × 1 + 0.59 × 1) + 0.11 × 1 = 0.9999999999999999, truncated: 0");
+}
+
+TEST_F(PixelReadout, HasNoPixelBeyondThePictureNorWhileThereIsNoPicture) {
+    const QString noPicture = Hover("pictureBox2", {1, 1});
+    EXPECT_EQ(noPicture, Description("pictureBox2")) << "before any load";
+    EXPECT_TRUE(noPicture.contains("no pixels to see")) << noPicture.toStdString();
+
+    Click("Open");
+    EXPECT_EQ(Hover("pictureBox2", {3, 0}),
+              "(3, 0) lies beyond the 3 × 2 picture: there is no pixel here.");
+    EXPECT_EQ(Hover("pictureBox2", {200, 150}),
+              "(200, 150) lies beyond the 3 × 2 picture: there is no pixel here.");
+
+    // The panel keeps showing the picture of the last "Open", but the failed load let it go.
+    ASSERT_TRUE(QFile::remove(ImageFileName));
+    Click("BW");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(Hover("pictureBox2", {1, 1}), noPicture);
+}

@@ -1,0 +1,466 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Application</name>
+    <message>
+        <source>ColourLab needs a display to show its window, and neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set.
+Start it from a desktop session; on a machine without a display, run it on a virtual one: install Debian&apos;s xvfb and xauth, then xvfb-run -a colourlab (in the source folder: scripts/install-deps xvfb &amp;&amp; xvfb-run -a scripts/run).</source>
+        <translation>ColourLab necesita una pantalla para mostrar su ventana, y no está definida ni DISPLAY (X11) ni WAYLAND_DISPLAY (Wayland).
+Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecútalo en una virtual: instala xvfb y xauth de Debian y luego xvfb-run -a colourlab (en la carpeta del código fuente: scripts/install-deps xvfb &amp;&amp; xvfb-run -a scripts/run).</translation>
+    </message>
+</context>
+<context>
+    <name>Bitmap</name>
+    <message>
+        <source>An image of %1 x %2 pixels cannot be made: each side must be at least 1 and the image at most %3 pixels.</source>
+        <translation>No se puede crear una imagen de %1 x %2 píxeles: cada lado debe medir al menos 1 y la imagen puede tener como mucho %3 píxeles.</translation>
+    </message>
+    <message>
+        <source>The pixel (%1, %2) lies outside the %3 x %4 image.</source>
+        <translation>El píxel (%1, %2) está fuera de la imagen de %3 x %4.</translation>
+    </message>
+</context>
+<context>
+    <name>Caption</name>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>ALFA</source>
+        <translation>ALFA</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>BW</source>
+        <translation>BW</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Form1</source>
+        <translation>Form1</translation>
+    </message>
+</context>
+<context>
+    <name>Color</name>
+    <message>
+        <source>The %1 channel must lie in 0..255, but it is %2.</source>
+        <translation>El canal %1 debe estar en 0..255, pero es %2.</translation>
+    </message>
+    <message>
+        <source>alpha</source>
+        <translation>alfa</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+</context>
+<context>
+    <name>ColourModels</name>
+    <message>
+        <source>The smallest component is 255, so the black part K is 255 and 255 - K is zero: the CMYK colour cannot be rescaled.</source>
+        <translation>La componente más pequeña es 255, así que la parte negra K es 255 y 255 - K es cero: el color CMYK no se puede reescalar.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEntry</name>
+    <message>
+        <source>The %1 field holds %2, which is not a whole number. Type decimal digits with an optional sign, for example 128 or -5.</source>
+        <translation>El %1 campo contiene %2, que no es un número entero. Escribe dígitos decimales con un signo opcional, por ejemplo 128 o -5.</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, a number outside the range -2147483648..2147483647.</source>
+        <translation>El %1 campo contiene %2, un número fuera del intervalo -2147483648..2147483647.</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primer</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>tercer</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorKind</name>
+    <message>
+        <source>Format error</source>
+        <translation>Error de formato</translation>
+    </message>
+    <message>
+        <source>Overflow error</source>
+        <translation>Error de desbordamiento</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>División por cero</translation>
+    </message>
+    <message>
+        <source>Argument error</source>
+        <translation>Error de argumento</translation>
+    </message>
+    <message>
+        <source>Image error</source>
+        <translation>Error de imagen</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria agotada</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish the command.</source>
+        <translation>No hay memoria suficiente para terminar la orden.</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Error inesperado</translation>
+    </message>
+    <message>
+        <source>The command failed for an unknown reason.</source>
+        <translation>La orden ha fallado por un motivo desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>a folder that no longer exists</source>
+        <translation>una carpeta que ya no existe</translation>
+    </message>
+    <message>
+        <source>A whole number, such as 128 or -10; the colour&apos;s channels must end up in 0..255.</source>
+        <translation>Un número entero, como 128 o -10; los canales del color deben quedar en 0..255.</translation>
+    </message>
+    <message>
+        <source>Swatch panel</source>
+        <translation>Panel de la muestra</translation>
+    </message>
+    <message>
+        <source>First component, red or cyan</source>
+        <translation>Primera componente, rojo o cian</translation>
+    </message>
+    <message>
+        <source>First component. RGB: red · CMY, CMYK: cyan.</source>
+        <translation>Primera componente. RGB: rojo · CMY, CMYK: cian.</translation>
+    </message>
+    <message>
+        <source>Second component, green or magenta</source>
+        <translation>Segunda componente, verde o magenta</translation>
+    </message>
+    <message>
+        <source>Second component. RGB: green · CMY, CMYK: magenta.</source>
+        <translation>Segunda componente. RGB: verde · CMY, CMYK: magenta.</translation>
+    </message>
+    <message>
+        <source>Third component, blue or yellow</source>
+        <translation>Tercera componente, azul o amarillo</translation>
+    </message>
+    <message>
+        <source>Third component. RGB: blue · CMY, CMYK: yellow.</source>
+        <translation>Tercera componente. RGB: azul · CMY, CMYK: amarillo.</translation>
+    </message>
+    <message>
+        <source>Clears the panel, then fills the swatch with the three fields as red, green and blue.</source>
+        <translation>Borra el panel y luego rellena la muestra con los tres campos como rojo, verde y azul.</translation>
+    </message>
+    <message>
+        <source>Fills the swatch with the three fields as cyan, magenta and yellow: each channel is 255 minus its component.</source>
+        <translation>Rellena la muestra con los tres campos como cian, magenta y amarillo: cada canal es 255 menos su componente.</translation>
+    </message>
+    <message>
+        <source>Takes the black part, the smallest of the three fields, out of cyan, magenta and yellow, rescales the rest and fills the swatch with that CMY colour. The smallest must not be 255.</source>
+        <translation>Quita a cian, magenta y amarillo la parte negra, el menor de los tres campos, reescala el resto y rellena la muestra con ese color CMY. El menor no puede ser 255.</translation>
+    </message>
+    <message>
+        <source>Clears the panel and fades a green rectangle out over a blue swatch in 256 frames. Holds the window for about 13 seconds.</source>
+        <translation>Borra el panel y desvanece un rectángulo verde sobre una muestra azul en 256 fotogramas. Bloquea la ventana durante unos 13 segundos.</translation>
+    </message>
+    <message>
+        <source>Opens a colour dialog and draws an ellipse in the colour you pick beside the swatch; Cancel draws nothing.</source>
+        <translation>Abre un diálogo de color y dibuja junto a la muestra una elipse del color que elijas; Cancelar no dibuja nada.</translation>
+    </message>
+    <message>
+        <source>Image panel</source>
+        <translation>Panel de la imagen</translation>
+    </message>
+    <message>
+        <source>Reads %1 afresh from the working directory, %2, and shows it unchanged.</source>
+        <translation>Vuelve a leer %1 del directorio de trabajo, %2, y muestra la imagen sin cambios.</translation>
+    </message>
+    <message>
+        <source>Reads %1 afresh from the working directory, %2, and shows it in grey.</source>
+        <translation>Vuelve a leer %1 del directorio de trabajo, %2, y muestra la imagen en gris.</translation>
+    </message>
+    <message>
+        <source>Reads %1 afresh from the working directory, %2, and shows it in sepia.</source>
+        <translation>Vuelve a leer %1 del directorio de trabajo, %2, y muestra la imagen en sepia.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadErrors</name>
+    <message>
+        <source>its %1 bytes of compressed image data cannot hold %2 x %3 pixels</source>
+        <translation>sus %1 bytes de datos de imagen comprimidos no pueden contener %2 x %3 píxeles</translation>
+    </message>
+    <message>
+        <source>it is a directory, not a regular file</source>
+        <translation>es un directorio, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>es una tubería con nombre (FIFO), no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a regular file</source>
+        <translation>es un dispositivo de caracteres, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a regular file</source>
+        <translation>es un dispositivo de bloques, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a special file, not a regular file</source>
+        <translation>es un archivo especial, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <translation>el sistema informa: %1</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>its symbolic links form a loop (or a chain too long to follow)</source>
+        <translation>sus enlaces simbólicos forman un bucle (o una cadena demasiado larga para seguirla)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the progressive JPEG has more than %1 scans, the most ColourLab decodes</source>
+        <translation>el JPEG progresivo tiene más de %1 pasadas, el máximo que ColourLab decodifica</translation>
+    </message>
+    <message>
+        <source>its image (%1) and libjpeg&apos;s working memory need more than the %2 a load may take here</source>
+        <translation>su imagen (%1) y la memoria de trabajo de libjpeg necesitan más de los %2 que una carga puede ocupar aquí</translation>
+    </message>
+    <message>
+        <source>its JPEG data has %1 channels, in no colour space ColourLab reads</source>
+        <translation>sus datos JPEG tienen %1 canales, en ningún espacio de color que ColourLab lea</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>No se puede abrir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>the file is truncated: it ends before its %1 data does</source>
+        <translation>el archivo está truncado: termina antes que sus datos %1</translation>
+    </message>
+    <message>
+        <source>the %1 data is corrupt (%2)</source>
+        <translation>los datos %1 están dañados (%2)</translation>
+    </message>
+    <message>
+        <source>Qt could not decode its %1 data (%2)</source>
+        <translation>Qt no pudo decodificar sus datos %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is not an image in a format ColourLab reads</source>
+        <translation>no es una imagen en un formato que ColourLab lea</translation>
+    </message>
+    <message>
+        <source>it is too large: %1</source>
+        <translation>es demasiado grande: %1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it</source>
+        <translation>no hay memoria suficiente para decodificarlo</translation>
+    </message>
+    <message>
+        <source>the file could not be read (%1)</source>
+        <translation>no se pudo leer el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>the image is %1 x %2 pixels, more than the %3 pixels (%4) an image may have here</source>
+        <translation>la imagen tiene %1 x %2 píxeles, más de los %3 píxeles (%4) que una imagen puede tener aquí</translation>
+    </message>
+    <message>
+        <source>the file has %1 bytes, more than the %2 an image file may have here</source>
+        <translation>el archivo tiene %1 bytes, más de los %2 que un archivo de imagen puede tener aquí</translation>
+    </message>
+    <message>
+        <source>decoding it needs %1, more than the %2 a load may take here</source>
+        <translation>decodificarlo necesita %1, más de los %2 que una carga puede ocupar aquí</translation>
+    </message>
+    <message>
+        <source>Qt could not read the file (%1)</source>
+        <translation>Qt no pudo leer el archivo (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PixelReadout</name>
+    <message>
+        <source>Shows the picture that Open, BW or Sepia read, from its top-left corner, one pixel per image pixel.</source>
+        <translation>Aquí aparece la imagen que han leído Open, BW o Sepia, desde su esquina superior izquierda, un píxel por cada píxel de la imagen.</translation>
+    </message>
+    <message>
+        <source>Rest the pointer on the picture to see the pixel under it and what BW and Sepia make of it. There are no pixels to see before the first load, nor after a load that failed.</source>
+        <translation>Deja el puntero quieto sobre la imagen para ver el píxel que hay debajo y lo que BW y Sepia hacen con él. No hay píxeles que ver antes de la primera carga ni después de una carga fallida.</translation>
+    </message>
+    <message>
+        <source>Pixel (%1, %2) of the %3 × %4 picture: %5 · red %6, green %7, blue %8</source>
+        <translation>Píxel (%1, %2) de la imagen de %3 × %4: %5 · rojo %6, verde %7, azul %8</translation>
+    </message>
+    <message>
+        <source>Its alpha is %1 of 255: BW and Sepia make it opaque.</source>
+        <translation>Su alfa es %1 de 255: BW y Sepia lo vuelven opaco.</translation>
+    </message>
+    <message>
+        <source>BW: grey = (%1 × %2 + %3 × %4) + %5 × %6 = %7, truncated: %8</source>
+        <translation>BW: gris = (%1 × %2 + %3 × %4) + %5 × %6 = %7, truncado: %8</translation>
+    </message>
+    <message>
+        <source>Sepia: (%1, %2, %3): red and green are the grey raised by %4, at most 255; blue is the grey</source>
+        <translation>Sepia: (%1, %2, %3): rojo y verde son el gris más %4, como mucho 255; azul es el gris</translation>
+    </message>
+    <message>
+        <source>(%1, %2) lies beyond the %3 × %4 picture: there is no pixel here.</source>
+        <translation>(%1, %2) queda fuera de la imagen de %3 × %4: aquí no hay ningún píxel.</translation>
+    </message>
+</context>
+<context>
+    <name>SwatchReadout</name>
+    <message>
+        <source>RGB: %1, %2, %3 · %4</source>
+        <translation>RGB: %1, %2, %3 · %4</translation>
+    </message>
+    <message>
+        <source>CMY: %1, %2, %3 · each is 255 minus its channel</source>
+        <translation>CMY: %1, %2, %3 · cada uno es 255 menos su canal</translation>
+    </message>
+    <message>
+        <source>CMYK: K = %1, the smallest of %2, %3, %4 · 255 − K is 0, so nothing can be rescaled: CMYK refuses this colour</source>
+        <translation>CMYK: K = %1, el menor de %2, %3, %4 · 255 − K es 0, así que no se puede reescalar nada: CMYK rechaza este color</translation>
+    </message>
+    <message>
+        <source>CMYK: K = %1, the smallest of %2, %3, %4 · rescaled by (X − K) × 255 / (255 − K): %5, %6, %7</source>
+        <translation>CMYK: K = %1, el menor de %2, %3, %4 · reescalados con (X − K) × 255 / (255 − K): %5, %6, %7</translation>
+    </message>
+    <message>
+        <source>HSV: no hue (a grey), saturation 0%, value %1%</source>
+        <translation>HSV: sin tono (un gris), saturación 0 %, valor %1 %</translation>
+    </message>
+    <message>
+        <source>HSV: hue %1°, saturation %2%, value %3%</source>
+        <translation>HSV: tono %1°, saturación %2 %, valor %3 %</translation>
+    </message>
+    <message>
+        <source>red = 255 − %1 = %2, green = 255 − %3 = %4, blue = 255 − %5 = %6</source>
+        <translation>rojo = 255 − %1 = %2, verde = 255 − %3 = %4, azul = 255 − %5 = %6</translation>
+    </message>
+    <message>
+        <source>Each division is truncated toward zero.</source>
+        <translation>Cada división se trunca hacia cero.</translation>
+    </message>
+    <message>
+        <source>Some of these steps passed the 32-bit range and wrapped around, as whole numbers in ColourLab do.</source>
+        <translation>Algunos de estos pasos se salieron del rango de 32 bits y dieron la vuelta, como hacen los números enteros en ColourLab.</translation>
+    </message>
+    <message>
+        <source>CMYK takes the black part out of cyan %1, magenta %2 and yellow %3:</source>
+        <translation>CMYK quita la parte negra de cian %1, magenta %2 y amarillo %3:</translation>
+    </message>
+    <message>
+        <source>K = the smallest of the three = %1, so 255 − K = %2</source>
+        <translation>K = el menor de los tres = %1, así que 255 − K = %2</translation>
+    </message>
+    <message>
+        <source>C&apos; = (%1 − %2) × 255 / %3 = %4 / %3 = %5</source>
+        <translation>C&apos; = (%1 − %2) × 255 / %3 = %4 / %3 = %5</translation>
+    </message>
+    <message>
+        <source>M&apos; = (%1 − %2) × 255 / %3 = %4 / %3 = %5</source>
+        <translation>M&apos; = (%1 − %2) × 255 / %3 = %4 / %3 = %5</translation>
+    </message>
+    <message>
+        <source>Y&apos; = (%1 − %2) × 255 / %3 = %4 / %3 = %5</source>
+        <translation>Y&apos; = (%1 − %2) × 255 / %3 = %4 / %3 = %5</translation>
+    </message>
+    <message>
+        <source>Shows the %1 × %2 swatch that RGB, CMY and CMYK fill at its top left, the fading green rectangle of ALFA and the ellipse that Color draws. After each of these, this text gives the colour drawn in RGB, CMY, CMYK and HSV.</source>
+        <translation>Aquí aparece la muestra de %1 × %2 que RGB, CMY y CMYK rellenan arriba a la izquierda, el rectángulo verde que se desvanece de ALFA y la elipse que dibuja Color. Después de cada una de estas órdenes, este texto da el color dibujado en RGB, CMY, CMYK y HSV.</translation>
+    </message>
+    <message>
+        <source>RGB fills the swatch with red %1, green %2 and blue %3.</source>
+        <translation>RGB rellena la muestra con rojo %1, verde %2 y azul %3.</translation>
+    </message>
+    <message>
+        <source>CMY fills the swatch with cyan %1, magenta %2 and yellow %3:</source>
+        <translation>CMY rellena la muestra con cian %1, magenta %2 y amarillo %3:</translation>
+    </message>
+    <message>
+        <source>The swatch is the CMY colour of %1, %2, %3:</source>
+        <translation>La muestra es el color CMY de %1, %2, %3:</translation>
+    </message>
+    <message>
+        <source>ALFA&apos;s last frame draws green of alpha 0 over the blue swatch, which lets none of the green through: where the two overlap, the panel shows the swatch&apos;s blue. The rest of the green rectangle stays opaque green.</source>
+        <translation>El último fotograma de ALFA dibuja verde con alfa 0 sobre la muestra azul, lo que no deja pasar nada del verde: donde se solapan, el panel muestra el azul de la muestra. El resto del rectángulo verde sigue siendo verde opaco.</translation>
+    </message>
+    <message>
+        <source>Color draws the ellipse in the colour you picked.</source>
+        <translation>Color dibuja la elipse del color que elegiste.</translation>
+    </message>
+</context>
+</TS>
