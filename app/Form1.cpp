@@ -3,6 +3,8 @@
 #include <QDir>
 #include <string>
 
+#include "Clipboard.h"
+#include "HexTriplet.h"
 #include "Translation.h"
 
 namespace {
@@ -35,7 +37,9 @@ std::function<std::string()> ImageHint(const char* text) {
 Form1::Form1()
     : g(pictureBox1.CreateGraphics()), g2(pictureBox2.CreateGraphics()), Stetec(Color::Blue()) {
     InitializeComponent();
+    AddPanelCommands();
     DescribeControls();
+    FollowPanels();
 }
 
 void Form1::InitializeComponent() {
@@ -103,13 +107,47 @@ void Form1::InitializeComponent() {
     ResumeLayout(false);
 }
 
+void Form1::AddPanelCommands() {
+    const auto setUpItem = [](MenuItem& item, const std::string& text, QKeySequence key,
+                              EventHandler click) {
+        item.SetText(text);
+        item.SetShortcuts({key});
+        item.AddClick(std::move(click));
+    };
+    setUpItem(viewWholePicture, Translate("Form1", "&View whole picture"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { viewer.Open(); });
+    setUpItem(copyPicture, Translate("Form1", "Copy &picture"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { CopyPicture(); });
+    setUpItem(copyColour, Translate("Form1", "Copy &colour"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyColour(); });
+
+    pictureBox2.AddMenuItem(viewWholePicture);
+    pictureBox2.AddMenuItem(copyPicture);
+    pictureBox2.AddDoubleClick([this] { viewWholePicture.trigger(); });
+    pictureBox1.AddMenuItem(copyColour);
+    for (MenuItem* item : {&viewWholePicture, &copyPicture, &copyColour}) {
+        AddMenuItem(*item);
+    }
+    viewer.AddMenuItem(copyPicture);
+    viewer.SetNoPictureText(Translate("Form1",
+                                      "No picture to show: the last Open, BW or Sepia showed "
+                                      "none. The next one that shows a picture shows it here."));
+
+    for (Button* button :
+         {&button1, &button2, &button3, &button4, &button5, &button6, &button7, &button8}) {
+        button->AddClick([this] { FollowPanels(); });
+    }
+}
+
 void Form1::DescribeControls() {
     pictureBox1.SetAccessibleName(Translate("Form1", "Swatch panel"));
     pictureBox1.SetHint(FillIn(Translate("Form1",
                                          "Shows the %1 × %2 swatch that RGB, CMY and CMYK fill at "
                                          "its top left, the fading green rectangle of ALFA and "
-                                         "the ellipse that Color draws."),
-                               {std::to_string(a), std::to_string(b)}));
+                                         "the ellipse that Color draws.\nCopy colour, in its "
+                                         "right-click menu or with %3, copies the swatch's colour "
+                                         "as #RRGGBB text."),
+                               {std::to_string(a), std::to_string(b), copyColour.ShortcutText()}));
 
     textBox1.SetAccessibleName(Translate("Form1", "First component, red or cyan"));
     textBox1.SetHint(FieldHint(Translate("Form1", "First component. RGB: red · CMY, CMYK: cyan.")));
@@ -138,9 +176,15 @@ void Form1::DescribeControls() {
                               "beside the swatch; Cancel draws nothing."));
 
     pictureBox2.SetAccessibleName(Translate("Form1", "Image panel"));
-    pictureBox2.SetHint(Translate("Form1",
-                                  "Shows the picture that Open, BW or Sepia read, from its "
-                                  "top-left corner, one pixel per image pixel."));
+    pictureBox2.SetHint(
+        FillIn(Translate("Form1",
+                         "Shows the picture that Open, BW or Sepia read, from its "
+                         "top-left corner, one pixel per image pixel.\nDouble-click "
+                         "it, or press %1, to see the whole picture in a window of "
+                         "its own; %2 copies the picture. Both are in its "
+                         "right-click menu, and in the menu that the Menu key "
+                         "opens on a button."),
+               {viewWholePicture.ShortcutText(), copyPicture.ShortcutText()}));
     button5.SetHint(ImageHint(Translatable(
         "Form1", "Reads %1 afresh from the working directory, %2, and shows it unchanged.")));
     button6.SetHint(ImageHint(Translatable(
@@ -150,7 +194,7 @@ void Form1::DescribeControls() {
 }
 
 SwatchPanel Form1::Swatch() {
-    return {pictureBox1, textBox1, textBox2, textBox3, g, Stetec, values, a, b};
+    return {pictureBox1, textBox1, textBox2, textBox3, g, Stetec, values, a, b, swatchColour};
 }
 
 ImagePanel Form1::Image() {
@@ -187,4 +231,24 @@ void Form1::button7_Click() {
 
 void Form1::button8_Click() {
     ColorCommand(Swatch());
+}
+
+void Form1::FollowPanels() {
+    const Bitmap* shown = pictureBox2.ShownImage();
+    viewWholePicture.SetEnabled(shown != nullptr);
+    copyPicture.SetEnabled(shown != nullptr);
+    copyColour.SetEnabled(swatchColour.has_value());
+    viewer.SetPicture(shown);
+}
+
+void Form1::CopyPicture() {
+    if (const Bitmap* shown = pictureBox2.ShownImage()) {
+        Clipboard::CopyImage(*shown);
+    }
+}
+
+void Form1::CopyColour() {
+    if (swatchColour) {
+        Clipboard::CopyText(HexTriplet(*swatchColour));
+    }
 }

@@ -13,6 +13,7 @@ constexpr std::uint32_t FramePause = 50;
 
 void ClearPanel(SwatchPanel panel) {
     panel.g.Clear(panel.pictureBox1.BackColor());
+    panel.swatchColour.reset();
 }
 
 void ReadFields(SwatchPanel panel, std::int32_t& first, std::int32_t& second, std::int32_t& third) {
@@ -25,9 +26,15 @@ void ReadFields(SwatchPanel panel, std::int32_t& first, std::int32_t& second, st
                    first, second, third);
 }
 
-void FillSwatch(SwatchPanel panel, std::int32_t x, std::int32_t y, Color color) {
+// A rectangle of the swatch's size, its top-left corner at (x, y).
+void FillRectangle(SwatchPanel panel, std::int32_t x, std::int32_t y, Color color) {
     panel.Stetec.SetColor(color);
     panel.g.FillRectangle(panel.Stetec, x, y, panel.a, panel.b);
+}
+
+void FillSwatch(SwatchPanel panel, Color color) {
+    FillRectangle(panel, 0, 0, color);
+    panel.swatchColour = color;
 }
 
 void StoreRgbOfCmy(ComponentValues& values) {
@@ -43,14 +50,14 @@ void RgbCommand(SwatchPanel panel) {
     ComponentValues& v = panel.values;
     ClearPanel(panel);
     ReadFields(panel, v.R, v.G, v.B);
-    FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
+    FillSwatch(panel, Color::FromArgb(v.R, v.G, v.B));
 }
 
 void CmyCommand(SwatchPanel panel) {
     ComponentValues& v = panel.values;
     ReadFields(panel, v.C, v.M, v.Y);
     StoreRgbOfCmy(v);
-    FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
+    FillSwatch(panel, Color::FromArgb(v.R, v.G, v.B));
 }
 
 void CmykCommand(SwatchPanel panel) {
@@ -62,14 +69,14 @@ void CmykCommand(SwatchPanel panel) {
     v.M = cmyk.M;
     v.Y = cmyk.Y;
     StoreRgbOfCmy(v);
-    FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
+    FillSwatch(panel, Color::FromArgb(v.R, v.G, v.B));
 }
 
 void AlfaCommand(SwatchPanel panel) {
     ClearPanel(panel);
     for (std::int32_t alpha = 255; alpha >= 0; --alpha) {
-        FillSwatch(panel, 0, 0, Color::Blue());
-        FillSwatch(panel, 30, 30, Color::FromArgb(alpha, 0, 255, 0));
+        FillSwatch(panel, Color::Blue());
+        FillRectangle(panel, 30, 30, Color::FromArgb(alpha, 0, 255, 0));
         Sleep(FramePause);
     }
 }
