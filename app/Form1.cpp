@@ -146,7 +146,8 @@ void Form1::DescribeControls() {
                                          "its top left, the fading green rectangle of ALFA and "
                                          "the ellipse that Color draws.\nCopy colour, in its "
                                          "right-click menu or with %3, copies the swatch's colour "
-                                         "as #RRGGBB text."),
+                                         "as #RRGGBB text; the Menu key or Shift+F10 on a button "
+                                         "lists it too."),
                                {std::to_string(a), std::to_string(b), copyColour.ShortcutText()}));
 
     textBox1.SetAccessibleName(Translate("Form1", "First component, red or cyan"));
@@ -183,7 +184,7 @@ void Form1::DescribeControls() {
                          "it, or press %1, to see the whole picture in a window of "
                          "its own; %2 copies the picture. Both are in its "
                          "right-click menu, and in the menu that the Menu key "
-                         "opens on a button."),
+                         "or Shift+F10 opens on a button."),
                {viewWholePicture.ShortcutText(), copyPicture.ShortcutText()}));
     button5.SetHint(ImageHint(Translatable(
         "Form1", "Reads %1 afresh from the working directory, %2, and shows it unchanged.")));

@@ -72,5 +72,5 @@ private:
     MenuItem viewWholePicture;
     MenuItem copyPicture;
     MenuItem copyColour;
-    PictureViewer viewer;  // shows obrazok, so it goes before it
+    PictureViewer viewer;  // shows obrazok, so it comes after it and goes before it
 };

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <fstream>
 #include <string>
 
+#include "Form1.h"
 #include "ImageCommands.h"
+#include "PictureViewer.h"
 
 namespace {
 
@@ -63,4 +67,51 @@ TEST(ImageCommandsMemory, ASecondLoadNeverHoldsTheFirstImageBeside) {
     EXPECT_LT(growth, ImageBytes / 2)
         << "the peak grew by " << growth / (1024 * 1024) << " MiB over a second load of a "
         << ImageBytes / (1024 * 1024) << " MiB image";
+}
+
+TEST(ImageCommandsMemory, TheWholePictureIsShownFromTheOneImageWithoutACopy) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so the peak shows nothing";
+#endif
+    constexpr int Width = 6000, Height = 4000;
+    constexpr std::int64_t ImageBytes = std::int64_t{Width} * Height * 4;
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    QImage photo(Width, Height, QImage::Format_RGB32);
+    photo.fill(Qt::darkYellow);
+    ASSERT_TRUE(photo.save(ImageFileName, "JPEG", 50));
+    photo = QImage();
+    Form1 window;
+    window.show();
+    window.findChild<QPushButton*>("button5")->click();
+    QDir::setCurrent(previous);
+
+    ASSERT_TRUE(ResetPeakResident()) << "this kernel cannot reset the peak resident size";
+    const std::int64_t residentWithOneImage = ResidentBytes("VmRSS");
+    const auto pick = [](const QWidget& from, const QString& text) {
+        for (QAction* item : from.actions()) {
+            if (item->text().remove('&') == text) {
+                item->trigger();
+            }
+        }
+    };
+    pick(window, "View whole picture");
+    PictureViewer* viewer = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        viewer = viewer != nullptr ? viewer : dynamic_cast<PictureViewer*>(top);
+    }
+    ASSERT_TRUE(viewer != nullptr && viewer->isVisible());
+    const QImage fitted = viewer->viewport()->grab().toImage();
+    pick(*viewer, "Actual size");
+    const QImage actualSize = viewer->viewport()->grab().toImage();
+    const std::int64_t growth = ResidentBytes("VmHWM") - residentWithOneImage;
+
+    const QRgb photoColour =
+        window.findChild<PictureBox*>("pictureBox2")->grab().toImage().pixel(0, 0);
+    EXPECT_EQ(fitted.pixel(fitted.width() / 2, fitted.height() / 2), photoColour);
+    EXPECT_EQ(actualSize.pixel(0, 0), photoColour);
+    EXPECT_LT(growth, ImageBytes / 4)
+        << "showing a " << ImageBytes / (1024 * 1024) << " MiB image whole took "
+        << growth / (1024 * 1024) << " MiB more";
 }
