@@ -35,8 +35,9 @@ public:
     void SuspendLayout() {}
     void ResumeLayout(bool performLayout);
 
-    // Adds the item to the window's own menu, which the Menu key opens while a button has the
-    // focus, as does a right-click between the controls; its shortcut works anywhere in the window.
+    // Adds the item to the window's own menu, which the Menu key or Shift+F10 opens while a
+    // button has the focus, as does a right-click between the controls; its shortcut works
+    // anywhere in the window.
     void AddMenuItem(MenuItem& item);
 
 protected:

@@ -34,7 +34,8 @@ public:
     // lies, so whoever drew it keeps it unchanged while the panel shows it.
     const Bitmap* ShownImage() const;
 
-    // Adds the item to the menu that a right-click on the panel opens.
+    // Adds the item to the menu that a right-click on the panel opens; its shortcut works
+    // anywhere in the window.
     void AddMenuItem(MenuItem& item);
     // Runs the handler when the panel is double-clicked; errors are reported like a click's.
     void AddDoubleClick(EventHandler handler);

@@ -43,7 +43,8 @@ PictureViewer::PictureViewer() {
         Translate("PictureViewer",
                   "The picture at full resolution. Ctrl with plus or minus, or Ctrl with the "
                   "mouse wheel, zooms; Ctrl+0 shows it 1:1 and Ctrl+9 fits it to the window. "
-                  "The arrow keys scroll, Escape closes, and the Menu key or Shift+F10 lists these commands.")));
+                  "The arrow keys scroll, Escape closes, and the Menu key or Shift+F10 lists "
+                  "these commands.")));
 
     AddOwnItem(zoomIn_, Translatable("PictureViewer", "Zoom &in"),
                {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
