@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Clipboard.h"
 #include "PixelReadout.h"
 #include "SwatchReadout.h"
 #include "Translation.h"
@@ -46,7 +47,9 @@ std::optional<PanelPoint> OnImagePanel(std::optional<Point> pointer) {
 Form1::Form1()
     : g(pictureBox1.CreateGraphics()), g2(pictureBox2.CreateGraphics()), Stetec(Color::Blue()) {
     InitializeComponent();
+    AddPanelCommands();
     DescribeControls();
+    FollowPanels();
 }
 
 void Form1::InitializeComponent() {
@@ -114,9 +117,47 @@ void Form1::InitializeComponent() {
     ResumeLayout(false);
 }
 
+void Form1::AddPanelCommands() {
+    const auto setUpItem = [](MenuItem& item, const std::string& text, QKeySequence key,
+                              EventHandler click) {
+        item.SetText(text);
+        item.SetShortcuts({key});
+        item.AddClick(std::move(click));
+    };
+    setUpItem(viewWholePicture, Translate("Form1", "&View whole picture"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { viewer.Open(); });
+    setUpItem(copyPicture, Translate("Form1", "Copy &picture"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { CopyPicture(); });
+    setUpItem(copyColour, Translate("Form1", "Copy &colour"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyColour(); });
+
+    pictureBox2.AddMenuItem(viewWholePicture);
+    pictureBox2.AddMenuItem(copyPicture);
+    pictureBox2.AddDoubleClick([this] { viewWholePicture.trigger(); });
+    pictureBox1.AddMenuItem(copyColour);
+    for (MenuItem* item : {&viewWholePicture, &copyPicture, &copyColour}) {
+        AddMenuItem(*item);
+    }
+    viewer.AddMenuItem(copyPicture);
+    viewer.SetNoPictureText(Translate("Form1",
+                                      "No picture to show: the last Open, BW or Sepia showed "
+                                      "none. The next one that shows a picture shows it here."));
+
+    for (Button* button :
+         {&button1, &button2, &button3, &button4, &button5, &button6, &button7, &button8}) {
+        button->AddClick([this] { FollowPanels(); });
+    }
+}
+
 void Form1::DescribeControls() {
     pictureBox1.SetAccessibleName(Translate("Form1", "Swatch panel"));
     pictureBox1.SetHint(EmptySwatchReadout(a, b));
+    pictureBox1.SetCommandsHint(
+        FillIn(Translate("Form1",
+                         "Copy colour, in its right-click menu or with %1, copies the swatch's "
+                         "colour as #RRGGBB text; the Menu key or Shift+F10 on a button lists it "
+                         "too."),
+               {copyColour.ShortcutText()}));
 
     textBox1.SetAccessibleName(Translate("Form1", "First component, red or cyan"));
     textBox1.SetHint(FieldHint(Translate("Form1", "First component. RGB: red · CMY, CMYK: cyan.")));
@@ -150,6 +191,12 @@ void Form1::DescribeControls() {
     pictureBox2.SetPointedHint([this](std::optional<Point> pointer) {
         return ImagePanelReadout(obrazok, OnImagePanel(pointer), CurrentNumberFormat());
     });
+    pictureBox2.SetCommandsHint(
+        FillIn(Translate("Form1",
+                         "Double-click it, or press %1, to see the whole picture in a window of "
+                         "its own; %2 copies the picture. Both are in its right-click menu, and "
+                         "in the menu that the Menu key or Shift+F10 opens on a button."),
+               {viewWholePicture.ShortcutText(), copyPicture.ShortcutText()}));
     button5.SetHint(ImageHint(Translatable(
         "Form1", "Reads %1 afresh from the working directory, %2, and shows it unchanged.")));
     button6.SetHint(ImageHint(Translatable(
@@ -159,7 +206,7 @@ void Form1::DescribeControls() {
 }
 
 SwatchPanel Form1::Swatch() {
-    return {pictureBox1, textBox1, textBox2, textBox3, g, Stetec, values, a, b};
+    return {pictureBox1, textBox1, textBox2, textBox3, g, Stetec, values, a, b, swatchColour};
 }
 
 ImagePanel Form1::Image() {
@@ -196,4 +243,24 @@ void Form1::button7_Click() {
 
 void Form1::button8_Click() {
     ColorCommand(Swatch());
+}
+
+void Form1::FollowPanels() {
+    const Bitmap* shown = pictureBox2.ShownImage();
+    viewWholePicture.SetEnabled(shown != nullptr);
+    copyPicture.SetEnabled(shown != nullptr);
+    copyColour.SetEnabled(swatchColour.has_value());
+    viewer.SetPicture(shown);
+}
+
+void Form1::CopyPicture() {
+    if (const Bitmap* shown = pictureBox2.ShownImage()) {
+        Clipboard::CopyImage(*shown);
+    }
+}
+
+void Form1::CopyColour() {
+    if (swatchColour) {
+        Clipboard::CopyText(HexRgb(*swatchColour));
+    }
 }

@@ -1,25 +1,35 @@
 #pragma once
 
+#include <optional>
+
 #include "Bitmap.h"
 #include "Button.h"
 #include "Form.h"
 #include "Graphics.h"
 #include "ImageCommands.h"
+#include "MenuItem.h"
 #include "PictureBox.h"
+#include "PictureViewer.h"
 #include "SolidBrush.h"
 #include "SwatchCommands.h"
 #include "TextBox.h"
 
 // The main window: the swatch panel with its component fields and colour buttons, and the
-// image panel with its image buttons. Each button runs one command.
+// image panel with its image buttons. Each button runs one command. The panels' menus, and
+// shortcuts anywhere in the window, show the picture whole and copy the picture or the colour.
 class Form1 : public Form {
 public:
     Form1();
 
 private:
     void InitializeComponent();
+    // The panels' menu items, their shortcuts, and the window that shows the picture whole.
+    void AddPanelCommands();
     // The hints and screen-reader texts of the controls; they leave the window's look as it is.
     void DescribeControls();
+    // After every command, whatever its outcome: enables the menu items that have something to
+    // act on, and lets the whole-picture window show what the image panel now shows.
+    void FollowPanels();
 
     // What the swatch and the image commands work on.
     SwatchPanel Swatch();
@@ -33,6 +43,8 @@ private:
     void button6_Click();  // "BW"
     void button7_Click();  // "Sepia"
     void button8_Click();  // "Color"
+    void CopyPicture();
+    void CopyColour();
 
     PictureBox pictureBox1;  // the swatch panel
     TextBox textBox1;
@@ -53,6 +65,12 @@ private:
     SolidBrush Stetec;
     Bitmap obrazok;  // the image of the last successful load; none after a failed one
     ComponentValues values;
-    const std::int32_t a = 50;  // swatch width
-    const std::int32_t b = 80;  // swatch height
+    const std::int32_t a = 50;          // swatch width
+    const std::int32_t b = 80;          // swatch height
+    std::optional<Color> swatchColour;  // none while the swatch panel shows no swatch
+
+    MenuItem viewWholePicture;
+    MenuItem copyPicture;
+    MenuItem copyColour;
+    PictureViewer viewer;  // shows obrazok, so it comes after it and goes before it
 };

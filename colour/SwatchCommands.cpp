@@ -18,6 +18,7 @@ void ShowReadout(SwatchPanel panel, const std::string& readout) {
 
 void ClearPanel(SwatchPanel panel) {
     panel.g.Clear(panel.pictureBox1.BackColor());
+    panel.swatchColour.reset();
     ShowReadout(panel, EmptySwatchReadout(panel.a, panel.b));
 }
 
@@ -31,9 +32,15 @@ void ReadFields(SwatchPanel panel, std::int32_t& first, std::int32_t& second, st
                    first, second, third);
 }
 
-void FillSwatch(SwatchPanel panel, std::int32_t x, std::int32_t y, Color color) {
+// A rectangle of the swatch's size, its top-left corner at (x, y).
+void FillRectangle(SwatchPanel panel, std::int32_t x, std::int32_t y, Color color) {
     panel.Stetec.SetColor(color);
     panel.g.FillRectangle(panel.Stetec, x, y, panel.a, panel.b);
+}
+
+void FillSwatch(SwatchPanel panel, Color color) {
+    FillRectangle(panel, 0, 0, color);
+    panel.swatchColour = color;
 }
 
 void StoreRgbOfCmy(ComponentValues& values) {
@@ -49,7 +56,7 @@ void RgbCommand(SwatchPanel panel) {
     ComponentValues& v = panel.values;
     ClearPanel(panel);
     ReadFields(panel, v.R, v.G, v.B);
-    FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
+    FillSwatch(panel, Color::FromArgb(v.R, v.G, v.B));
     ShowReadout(panel, RgbSwatchReadout({v.R, v.G, v.B}, CurrentNumberFormat()));
 }
 
@@ -57,7 +64,7 @@ void CmyCommand(SwatchPanel panel) {
     ComponentValues& v = panel.values;
     ReadFields(panel, v.C, v.M, v.Y);
     StoreRgbOfCmy(v);
-    FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
+    FillSwatch(panel, Color::FromArgb(v.R, v.G, v.B));
     ShowReadout(panel, CmySwatchReadout({v.C, v.M, v.Y}, {v.R, v.G, v.B}, CurrentNumberFormat()));
 }
 
@@ -71,15 +78,15 @@ void CmykCommand(SwatchPanel panel) {
     v.M = cmyk.M;
     v.Y = cmyk.Y;
     StoreRgbOfCmy(v);
-    FillSwatch(panel, 0, 0, Color::FromArgb(v.R, v.G, v.B));
+    FillSwatch(panel, Color::FromArgb(v.R, v.G, v.B));
     ShowReadout(panel, CmykSwatchReadout(read, {v.R, v.G, v.B}, CurrentNumberFormat()));
 }
 
 void AlfaCommand(SwatchPanel panel) {
     ClearPanel(panel);
     for (std::int32_t alpha = 255; alpha >= 0; --alpha) {
-        FillSwatch(panel, 0, 0, Color::Blue());
-        FillSwatch(panel, 30, 30, Color::FromArgb(alpha, 0, 255, 0));
+        FillSwatch(panel, Color::Blue());
+        FillRectangle(panel, 30, 30, Color::FromArgb(alpha, 0, 255, 0));
         Sleep(FramePause);
     }
     ShowReadout(panel, AlfaSwatchReadout(Color::Blue(), CurrentNumberFormat()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "Graphics.h"
 #include "PictureBox.h"
@@ -26,6 +27,8 @@ struct SwatchPanel {
     ComponentValues& values;
     std::int32_t a;  // swatch width
     std::int32_t b;  // swatch height
+    // The colour the swatch shows; none while the panel shows no swatch.
+    std::optional<Color>& swatchColour;
 };
 
 // "RGB": clears the panel, then fills the swatch with the fields read as red, green and blue.

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFocusEvent>
@@ -12,6 +13,7 @@
 #include "Errors.h"
 #include "ImageCommands.h"
 #include "MainWindowDriver.h"
+#include "PictureViewer.h"
 
 namespace {
 
@@ -171,4 +173,30 @@ TEST(Translation, EveryTextTheWindowShowsGoesThroughQtsTranslators) {
     }
     EXPECT_EQ(Translate("ErrorKind", "Format error"), "Format error")
         << "without the translator, the English text";
+}
+
+TEST(Translation, ThePanelMenusAndTheWholePictureWindowGoThroughQtsTranslators) {
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    Form1 window;
+    std::vector<QString> texts;
+    for (const QAction* item : window.actions()) {
+        texts.push_back(item->text());
+    }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (const auto* viewer = dynamic_cast<PictureViewer*>(top)) {
+            texts.insert(texts.end(), {viewer->windowTitle(), viewer->accessibleName(),
+                                       viewer->accessibleDescription()});
+            for (const QAction* item : viewer->actions()) {
+                texts.push_back(item->text());
+            }
+        }
+    }
+    QCoreApplication::removeTranslator(&marking);
+
+    EXPECT_EQ(texts.size(), 3u + 3u + 6u) << "three panel items; the viewer's title, name, "
+                                             "description and six items";
+    for (const QString& text : texts) {
+        EXPECT_TRUE(text.startsWith("‹")) << text.toStdString();
+    }
 }

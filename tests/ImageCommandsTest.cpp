@@ -5,19 +5,9 @@
 #include "ImageCommands.h"
 #include "MainWindowDriver.h"
 #include "PixelFilters.h"
+#include "TestPicture.h"
 
 namespace {
-
-// A picture with a different colour in every pixel, alpha included.
-QImage TestPicture(int width, int height) {
-    QImage picture(width, height, QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            picture.setPixel(x, y, qRgba(x * 7 % 256, y * 5 % 256, (x + y) % 256, 255 - x % 2));
-        }
-    }
-    return picture;
-}
 
 // Runs each test in a fresh working directory, where it puts its own "motyl.jpg".
 class ImageCommands : public MainWindowDriver {

@@ -116,6 +116,12 @@ QStringList LinesOf(const QString& text) {
     return text.split('\n');
 }
 
+// A panel's hint and description end with one line on how to reach its commands, which stays
+// whatever the panel shows; the readout is all that comes before it.
+QString ReadoutPart(const QString& told) {
+    return told.left(told.lastIndexOf('\n'));
+}
+
 // The RGB line a readout gives for the colour at the swatch's corner, as the panel shows it.
 QString RgbLineOf(Color shown) {
     return QString::asprintf("RGB: %d, %d, %d · #%02X%02X%02X", shown.R(), shown.G(), shown.B(),
@@ -124,7 +130,7 @@ QString RgbLineOf(Color shown) {
 
 class SwatchReadout : public MainWindowDriver {
 protected:
-    QString Readout() { return Description("pictureBox1"); }
+    QString Readout() { return ReadoutPart(Description("pictureBox1")); }
 };
 
 }  // namespace
@@ -144,7 +150,8 @@ TEST_F(SwatchReadout, GivesTheColourDrawnInEveryModelWithTheWorking) {
         }
         EXPECT_TRUE(lines.contains(RgbLineOf(Swatch(0, 0))))
             << name << ": the readout is not of the colour drawn";
-        EXPECT_EQ(Hover("pictureBox1"), Readout()) << name << ": the hint is the readout";
+        EXPECT_EQ(ReadoutPart(Hover("pictureBox1")), Readout())
+            << name << ": the hint is the readout";
     }
     Type("100", "50", "200");
     Click("CMYK");
@@ -245,7 +252,9 @@ protected:
     }
     ~PixelReadout() override { QDir::setCurrent(previous); }
 
-    QStringList HoverPixel(int x, int y) { return LinesOf(Hover("pictureBox2", {x, y})); }
+    QStringList HoverPixel(int x, int y) {
+        return LinesOf(ReadoutPart(Hover("pictureBox2", {x, y})));
+    }
 
     QTemporaryDir folder;
     QString previous;
@@ -287,19 +296,19 @@ TEST_F(PixelReadout, ShowsTheWorkingOfTheReadmesExampleAndOfAGreyJustBelowAWhole
 }
 
 TEST_F(PixelReadout, HasNoPixelBeyondThePictureNorWhileThereIsNoPicture) {
-    const QString noPicture = Hover("pictureBox2", {1, 1});
-    EXPECT_EQ(noPicture, Description("pictureBox2")) << "before any load";
+    const QString noPicture = ReadoutPart(Hover("pictureBox2", {1, 1}));
+    EXPECT_EQ(noPicture, ReadoutPart(Description("pictureBox2"))) << "before any load";
     EXPECT_TRUE(noPicture.contains("no pixels to see")) << noPicture.toStdString();
 
     Click("Open");
-    EXPECT_EQ(Hover("pictureBox2", {3, 0}),
+    EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {3, 0})),
               "(3, 0) lies beyond the 3 × 2 picture: there is no pixel here.");
-    EXPECT_EQ(Hover("pictureBox2", {200, 150}),
+    EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {200, 150})),
               "(200, 150) lies beyond the 3 × 2 picture: there is no pixel here.");
 
     // The panel keeps showing the picture of the last "Open", but the failed load let it go.
     ASSERT_TRUE(QFile::remove(ImageFileName));
     Click("BW");
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
-    EXPECT_EQ(Hover("pictureBox2", {1, 1}), noPicture);
+    EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {1, 1})), noPicture);
 }

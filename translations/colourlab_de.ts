@@ -229,6 +229,30 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <source>Reads %1 afresh from the working directory, %2, and shows it in sepia.</source>
         <translation>Liest %1 neu aus dem Arbeitsverzeichnis, %2, und zeigt es in Sepia.</translation>
     </message>
+    <message>
+        <source>&amp;View whole picture</source>
+        <translation>&amp;Ganzes Bild ansehen</translation>
+    </message>
+    <message>
+        <source>Copy &amp;picture</source>
+        <translation>&amp;Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;colour</source>
+        <translation>&amp;Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>No picture to show: the last Open, BW or Sepia showed none. The next one that shows a picture shows it here.</source>
+        <translation>Kein Bild zum Zeigen: Das letzte Open, BW oder Sepia hat keines gezeigt. Das nächste, das ein Bild zeigt, zeigt es auch hier.</translation>
+    </message>
+    <message>
+        <source>Copy colour, in its right-click menu or with %1, copies the swatch&apos;s colour as #RRGGBB text; the Menu key or Shift+F10 on a button lists it too.</source>
+        <translation>„Farbe kopieren“ in ihrem Rechtsklickmenü oder mit %1 kopiert die Farbe des Farbfelds als Text #RRGGBB; die Menütaste oder Umschalt+F10 auf einer Schaltfläche bietet es ebenfalls an.</translation>
+    </message>
+    <message>
+        <source>Double-click it, or press %1, to see the whole picture in a window of its own; %2 copies the picture. Both are in its right-click menu, and in the menu that the Menu key or Shift+F10 opens on a button.</source>
+        <translation>Ein Doppelklick darauf oder %1 zeigt das ganze Bild in einem eigenen Fenster; %2 kopiert das Bild. Beides steht in ihrem Rechtsklickmenü und in dem Menü, das die Menütaste oder Umschalt+F10 auf einer Schaltfläche öffnet.</translation>
+    </message>
 </context>
 <context>
     <name>LoadErrors</name>
@@ -347,6 +371,41 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>Qt could not read the file (%1)</source>
         <translation>Qt konnte die Datei nicht lesen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureViewer</name>
+    <message>
+        <source>Whole picture</source>
+        <translation>Ganzes Bild</translation>
+    </message>
+    <message>
+        <source>The picture at full resolution. Ctrl with plus or minus, or Ctrl with the mouse wheel, zooms; Ctrl+0 shows it 1:1 and Ctrl+9 fits it to the window. The arrow keys scroll, Escape closes, and the Menu key or Shift+F10 lists these commands.</source>
+        <translation>Das Bild in voller Auflösung. Strg mit Plus oder Minus oder Strg mit dem Mausrad zoomt; Strg+0 zeigt es 1:1 und Strg+9 passt es ins Fenster ein. Die Pfeiltasten verschieben den Ausschnitt, Escape schließt, und die Menütaste oder Umschalt+F10 listet diese Befehle auf.</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to window</source>
+        <translation>In Fenster ein&amp;passen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Whole picture – %1%</source>
+        <translation>Ganzes Bild – %1 %</translation>
     </message>
 </context>
 <context>

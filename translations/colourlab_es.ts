@@ -229,6 +229,30 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <source>Reads %1 afresh from the working directory, %2, and shows it in sepia.</source>
         <translation>Vuelve a leer %1 del directorio de trabajo, %2, y muestra la imagen en sepia.</translation>
     </message>
+    <message>
+        <source>&amp;View whole picture</source>
+        <translation>&amp;Ver la imagen entera</translation>
+    </message>
+    <message>
+        <source>Copy &amp;picture</source>
+        <translation>Copiar la &amp;imagen</translation>
+    </message>
+    <message>
+        <source>Copy &amp;colour</source>
+        <translation>Copiar el &amp;color</translation>
+    </message>
+    <message>
+        <source>No picture to show: the last Open, BW or Sepia showed none. The next one that shows a picture shows it here.</source>
+        <translation>No hay imagen que mostrar: el último Open, BW o Sepia no mostró ninguna. El próximo que muestre una imagen la mostrará también aquí.</translation>
+    </message>
+    <message>
+        <source>Copy colour, in its right-click menu or with %1, copies the swatch&apos;s colour as #RRGGBB text; the Menu key or Shift+F10 on a button lists it too.</source>
+        <translation>«Copiar el color», en su menú del botón derecho o con %1, copia el color de la muestra como texto #RRGGBB; la tecla de menú o Mayús+F10 sobre un botón también lo ofrece.</translation>
+    </message>
+    <message>
+        <source>Double-click it, or press %1, to see the whole picture in a window of its own; %2 copies the picture. Both are in its right-click menu, and in the menu that the Menu key or Shift+F10 opens on a button.</source>
+        <translation>Haga doble clic en él, o pulse %1, para ver la imagen entera en una ventana propia; %2 copia la imagen. Ambas órdenes están en su menú del botón derecho y en el menú que abre la tecla de menú o Mayús+F10 sobre un botón.</translation>
+    </message>
 </context>
 <context>
     <name>LoadErrors</name>
@@ -347,6 +371,41 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>Qt could not read the file (%1)</source>
         <translation>Qt no pudo leer el archivo (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureViewer</name>
+    <message>
+        <source>Whole picture</source>
+        <translation>Imagen entera</translation>
+    </message>
+    <message>
+        <source>The picture at full resolution. Ctrl with plus or minus, or Ctrl with the mouse wheel, zooms; Ctrl+0 shows it 1:1 and Ctrl+9 fits it to the window. The arrow keys scroll, Escape closes, and the Menu key or Shift+F10 lists these commands.</source>
+        <translation>La imagen a resolución completa. Ctrl con más o menos, o Ctrl con la rueda del ratón, cambia el zoom; Ctrl+0 la muestra 1:1 y Ctrl+9 la ajusta a la ventana. Las teclas de flecha desplazan, Escape cierra, y la tecla de menú o Mayús+F10 enumera estas órdenes.</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to window</source>
+        <translation>Ajustar a la &amp;ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Whole picture – %1%</source>
+        <translation>Imagen entera – %1 %</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,12 @@ public:
         hint_ = std::move(hint);
         ShowHint(std::nullopt);
     }
+    // How to reach the commands that act on the control: said after its hint, which may change
+    // with what the control shows while this stays.
+    void SetCommandsHint(const std::string& commands) {
+        commands_ = commands;
+        ShowHint(std::nullopt);
+    }
 
     static constexpr const char* TabIndexProperty = "colourlabTabIndex";
 
@@ -62,11 +68,19 @@ protected:
 
 private:
     void ShowHint(std::optional<Point> pointer) {
-        const QString hint = QString::fromStdString(hint_(pointer));
+        if (!hint_) {
+            return;
+        }
+        std::string text = hint_(pointer);
+        if (!commands_.empty()) {
+            text += "\n" + commands_;
+        }
+        const QString hint = QString::fromStdString(text);
         // As rich text, which Qt wraps, so that a long hint is not one line wider than the window.
         this->setToolTip(Qt::convertFromPlainText(hint, Qt::WhiteSpaceNormal));
         this->setAccessibleDescription(hint);
     }
 
     std::function<std::string(std::optional<Point>)> hint_;
+    std::string commands_;
 };

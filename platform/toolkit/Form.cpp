@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Control.h"
+#include "MenuItem.h"
 
 namespace {
 
@@ -26,5 +27,16 @@ void Form::ResumeLayout(bool) {
     std::ranges::stable_sort(order, {}, TabIndex);
     for (std::size_t i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void Form::AddMenuItem(MenuItem& item) {
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(&item);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (!OpenContextMenuByKey(*this, *event)) {
+        QWidget::keyPressEvent(event);
     }
 }

@@ -6,6 +6,8 @@
 
 #include "Geometry.h"
 
+class MenuItem;
+
 // A top-level window holding controls.
 class Form : public QWidget {
 public:
@@ -32,6 +34,14 @@ public:
     // resuming only brackets the set-up; resuming applies the keyboard order of the tab indices.
     void SuspendLayout() {}
     void ResumeLayout(bool performLayout);
+
+    // Adds the item to the window's own menu, which the Menu key or Shift+F10 opens while a
+    // button has the focus, as does a right-click between the controls; its shortcut works
+    // anywhere in the window.
+    void AddMenuItem(MenuItem& item);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ControlCollection controls_{*this};

@@ -2,20 +2,13 @@
 
 #include <QPainter>
 
+#include "BitmapImage.h"
 #include "PictureBox.h"
 
 namespace {
 
 QColor ToQColor(Color color) {
     return QColor::fromRgba(color.ToArgb());
-}
-
-// A part of the image as a Qt image over the bitmap's own memory: nothing is copied, however
-// large the image.
-QImage WrapPart(const Bitmap& image, QRect part) {
-    const std::uint32_t* first = image.ScanLine(part.y()) + part.x();
-    return QImage(reinterpret_cast<const uchar*>(first), part.width(), part.height(),
-                  static_cast<qsizetype>(image.Width()) * 4, QImage::Format_ARGB32);
 }
 
 }  // namespace
@@ -49,11 +42,10 @@ void Graphics::FillEllipse(const SolidBrush& brush, std::int32_t x, std::int32_t
 void Graphics::DrawImage(const Bitmap& image, std::int32_t x, std::int32_t y) {
     const QRect placed(x, y, image.Width(), image.Height());
     const QRect visible = placed & panel_->rect();
-    if (visible.isEmpty()) {
-        return;
-    }
-    panel_->Draw(visible, [&](QPainter& painter) {
-        painter.drawImage(visible.topLeft(),
-                          WrapPart(image, visible.translated(-placed.topLeft())));
+    panel_->DrawShowing(image, visible, [&](QPainter& painter) {
+        if (!visible.isEmpty()) {
+            painter.drawImage(visible.topLeft(),
+                              ImageOverBitmap(image, visible.translated(-placed.topLeft())));
+        }
     });
 }

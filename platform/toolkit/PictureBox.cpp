@@ -2,8 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include "ErrorReport.h"
+#include "MenuItem.h"
 
 namespace {
 
@@ -28,12 +32,32 @@ Color PictureBox::BackColor() const {
 }
 
 void PictureBox::Draw(QRect area, const std::function<void(QPainter&)>& draw) {
+    shownImage_ = nullptr;
     {
         QPainter painter(&Picture());
         painter.setClipRect(area);
         draw(painter);
     }
     repaint(area);
+}
+
+void PictureBox::DrawShowing(const Bitmap& image, QRect area,
+                             const std::function<void(QPainter&)>& draw) {
+    Draw(area, draw);
+    shownImage_ = &image;
+}
+
+const Bitmap* PictureBox::ShownImage() const {
+    return shownImage_ != nullptr && shownImage_->Width() > 0 ? shownImage_ : nullptr;
+}
+
+void PictureBox::AddMenuItem(MenuItem& item) {
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(&item);
+}
+
+void PictureBox::AddDoubleClick(EventHandler handler) {
+    doubleClick_ = std::move(handler);
 }
 
 QImage& PictureBox::Picture() {
@@ -52,4 +76,10 @@ QImage& PictureBox::Picture() {
 void PictureBox::paintEvent(QPaintEvent*) {
     // The painter is clipped to the part that needs painting.
     QPainter(this).drawImage(0, 0, Picture());
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && doubleClick_) {
+        RunReportingErrors(window(), doubleClick_);
+    }
 }

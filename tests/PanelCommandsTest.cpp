@@ -1,0 +1,335 @@
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDir>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
+#include <optional>
+
+#include "Application.h"
+#include "ImageCommands.h"
+#include "MainWindowDriver.h"
+#include "PictureViewer.h"
+#include "PixelFilters.h"
+#include "TestPicture.h"
+
+namespace {
+
+// The panels' menus, the whole-picture window and the clipboard, used as a person would, in a
+// fresh working directory where each test puts its own image file.
+class PanelCommands : public MainWindowDriver {
+protected:
+    PanelCommands() : previous(QDir::currentPath()) {
+        QDir::setCurrent(folder.path());
+        QGuiApplication::clipboard()->clear();
+    }
+    ~PanelCommands() override { QDir::setCurrent(previous); }
+
+    void SaveImageFile(const QImage& picture) { ASSERT_TRUE(picture.save(ImageFileName, "PNG")); }
+
+    // The item of a panel's right-click menu with this text, mnemonic left out.
+    QAction* Item(const char* panel, const QString& text) {
+        for (QAction* item : Panel(panel).actions()) {
+            if (item->text().remove('&') == text) {
+                return item;
+            }
+        }
+        ADD_FAILURE() << panel << " has no item " << text.toStdString();
+        return nullptr;
+    }
+    void Pick(const char* panel, const QString& text) { Item(panel, text)->trigger(); }
+
+    // The whole-picture window, when it shows.
+    QAbstractScrollArea* Viewer() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (dynamic_cast<PictureViewer*>(top) != nullptr && top->isVisible()) {
+                return static_cast<QAbstractScrollArea*>(top);
+            }
+        }
+        return nullptr;
+    }
+    std::string ViewerTitle() { return Viewer()->windowTitle().toStdString(); }
+    QImage ViewerShows() { return Viewer()->viewport()->grab().toImage(); }
+    // The middle of the window, where a picture of this size lies when it is smaller.
+    QImage ViewerShowsInTheMiddle(QSize size) {
+        const QImage shown = ViewerShows();
+        return shown.copy(
+            QRect(QPoint((shown.width() - size.width()) / 2, (shown.height() - size.height()) / 2),
+                  size));
+    }
+
+    // Makes the window the active one, so that its shortcuts work.
+    static void Activate(QWidget& window) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    static QImage ClipboardImage() {
+        return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
+    }
+
+    QTemporaryDir folder;
+    QString previous;
+};
+
+Color Unchanged(Color pixel) {
+    return pixel;
+}
+
+// Checks that `shown` holds every pixel of `picture` through `map`.
+void ExpectPixels(const QImage& shown, const QImage& picture, PixelMap map) {
+    ASSERT_EQ(shown.size(), picture.size());
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ASSERT_EQ(Color::FromWord(shown.pixel(x, y)), map(Color::FromWord(picture.pixel(x, y))))
+                << x << ", " << y;
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(PanelCommands, BeforeAnyCommandTheMenusHaveNothingToActOn) {
+    EXPECT_FALSE(Item("pictureBox2", "View whole picture")->isEnabled());
+    EXPECT_FALSE(Item("pictureBox2", "Copy picture")->isEnabled());
+    EXPECT_FALSE(Item("pictureBox1", "Copy colour")->isEnabled());
+
+    QTest::mouseDClick(&Panel("pictureBox2"), Qt::LeftButton);
+    EXPECT_EQ(Viewer(), nullptr) << "a double-click with no picture opens nothing";
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(PanelCommands, CopyPicturePutsThePictureAsShownOnTheClipboardAtFullSize) {
+    const QImage picture = TestPicture(400, 300);
+    SaveImageFile(picture);
+    struct Case {
+        const char* command;
+        PixelMap map;
+    };
+    for (const Case& c : {Case{"Open", Unchanged}, {"BW", GrayPixel}, {"Sepia", SepiaPixel}}) {
+        SCOPED_TRACE(c.command);
+        Click(c.command);
+        ASSERT_TRUE(Item("pictureBox2", "Copy picture")->isEnabled());
+        Pick("pictureBox2", "Copy picture");
+        ExpectPixels(ClipboardImage(), picture, c.map);
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(PanelCommands, DoubleClickOpensTheWholePictureFittedAndCtrl0ShowsIt1To1) {
+    // Four blocks of one colour each, so that a reduced view shows them unblended inside.
+    QImage picture(1200, 900, QImage::Format_RGB32);
+    const QRgb blocks[2][2] = {{qRgb(200, 30, 30), qRgb(30, 200, 30)},
+                               {qRgb(30, 30, 200), qRgb(220, 220, 40)}};
+    for (int y = 0; y < 900; ++y) {
+        for (int x = 0; x < 1200; ++x) {
+            picture.setPixel(x, y, blocks[y / 450][x / 600]);
+        }
+    }
+    picture.setPixel(0, 0, qRgb(1, 2, 3));
+    picture.setPixel(1199, 899, qRgb(4, 5, 6));
+    SaveImageFile(picture);
+    Click("Open");
+
+    QTest::mouseDClick(&Panel("pictureBox2"), Qt::LeftButton);
+    QAbstractScrollArea* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    Activate(*viewer);
+    // The offscreen screen is 800 × 600; the window takes at most three quarters of it.
+    EXPECT_EQ(viewer->viewport()->size(), QSize(600, 450));
+    EXPECT_EQ(ViewerTitle(), "Whole picture – 50%");
+    EXPECT_EQ(viewer->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(viewer->verticalScrollBar()->maximum(), 0);
+    const QImage fitted = ViewerShows();
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            EXPECT_EQ(fitted.pixel(150 + 300 * column, 112 + 225 * row), blocks[row][column])
+                << "block " << row << ", " << column;
+        }
+    }
+
+    QTest::keyClick(viewer, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(ViewerTitle(), "Whole picture – 100%");
+    const QSize view = viewer->viewport()->size();
+    EXPECT_EQ(viewer->horizontalScrollBar()->maximum(), 1200 - view.width());
+    EXPECT_EQ(viewer->verticalScrollBar()->maximum(), 900 - view.height());
+    viewer->horizontalScrollBar()->setValue(0);
+    viewer->verticalScrollBar()->setValue(0);
+    EXPECT_EQ(ViewerShows().pixel(0, 0), qRgb(1, 2, 3));
+    viewer->horizontalScrollBar()->setValue(viewer->horizontalScrollBar()->maximum());
+    viewer->verticalScrollBar()->setValue(viewer->verticalScrollBar()->maximum());
+    EXPECT_EQ(ViewerShows().pixel(view.width() - 1, view.height() - 1), qRgb(4, 5, 6));
+
+    QTest::keyClick(viewer, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(ViewerTitle(), "Whole picture – 125%");
+    QTest::keyClick(viewer, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(ViewerTitle(), "Whole picture – 100%");
+    const QPointF middle = QRectF(viewer->viewport()->rect()).center();
+    QWheelEvent wheel(middle, viewer->viewport()->mapToGlobal(middle), {}, {0, 120}, Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewer->viewport(), &wheel);
+    EXPECT_EQ(ViewerTitle(), "Whole picture – 125%");
+    QTest::keyClick(viewer, Qt::Key_9, Qt::ControlModifier);
+    EXPECT_EQ(ViewerTitle(), "Whole picture – 50%");
+    EXPECT_EQ(viewer->horizontalScrollBar()->maximum(), 0);
+
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    EXPECT_EQ(Viewer(), nullptr);
+}
+
+TEST_F(PanelCommands, TheWholePictureFollowsThePanelAndShowsNothingOnceALoadHasFailed) {
+    const QImage picture = TestPicture(120, 90).convertToFormat(QImage::Format_RGB32);
+    SaveImageFile(picture);
+    Click("Open");
+    Pick("pictureBox2", "View whole picture");
+    ASSERT_NE(Viewer(), nullptr);
+    Activate(*Viewer());
+    QTest::keyClick(Viewer(), Qt::Key_0, Qt::ControlModifier);
+    ExpectPixels(ViewerShowsInTheMiddle(picture.size()), picture, Unchanged);
+
+    Click("Sepia");
+    ExpectPixels(ViewerShowsInTheMiddle(picture.size()), picture, SepiaPixel);
+
+    // The picture is let go before each load, so after a failed one there is none to show,
+    // although the panel still shows its corner.
+    ASSERT_TRUE(QFile::remove(ImageFileName));
+    Click("BW");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(ViewerTitle(), "Whole picture");
+    EXPECT_EQ(ViewerShowsInTheMiddle(picture.size()).pixel(0, 0),
+              Panel("pictureBox2").BackColor().ToArgb());
+    EXPECT_FALSE(Item("pictureBox2", "View whole picture")->isEnabled());
+    EXPECT_FALSE(Item("pictureBox2", "Copy picture")->isEnabled());
+
+    SaveImageFile(picture);
+    Click("BW");
+    EXPECT_EQ(ViewerTitle(), "Whole picture – 100%");
+    ExpectPixels(ViewerShowsInTheMiddle(picture.size()), picture, GrayPixel);
+    EXPECT_TRUE(Item("pictureBox2", "Copy picture")->isEnabled());
+}
+
+namespace {
+
+// Accepts the colour dialog that the next command opens, with `pick` chosen.
+void AcceptNextColourDialog(Color pick) {
+    QTimer::singleShot(0, [pick] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentColor(QColor::fromRgba(pick.ToArgb()));
+        dialog->accept();
+    });
+}
+
+}  // namespace
+
+TEST_F(PanelCommands, CopyColourCopiesTheSwatchAsHexTextWhileThereIsOne) {
+    PauseRecorder noWaiting;
+    struct Case {
+        const char* command;
+        const char* first;
+        const char* second;
+        const char* third;
+        const char* copied;  // nothing when there is no swatch to copy
+    };
+    for (const Case& c : {Case{"RGB", "255", "128", "0", "#FF8000"},
+                          {"CMYK", "100", "50", "200", "#C1FF45"},
+                          {"Color", "0", "0", "0", "#C1FF45"},  // the ellipse lies beside it
+                          {"CMY", "-1", "0", "0", "#C1FF45"},   // fails, the swatch stays
+                          {"ALFA", "0", "0", "0", "#0000FF"},
+                          {"CMY", "10", "171", "245", "#F5540A"},
+                          {"RGB", "256", "0", "0", nullptr}}) {  // fails after clearing
+        SCOPED_TRACE(c.command);
+        if (std::string(c.command) == "Color") {
+            AcceptNextColourDialog(Color::FromArgb(200, 0, 0));
+        }
+        Type(c.first, c.second, c.third);
+        Click(c.command);
+        QGuiApplication::clipboard()->clear();
+        EXPECT_EQ(Item("pictureBox1", "Copy colour")->isEnabled(), c.copied != nullptr);
+        Pick("pictureBox1", "Copy colour");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
+    }
+}
+
+TEST_F(PanelCommands, ShortcutsWorkAnywhereInTheWindowAlsoInAField) {
+    const QImage picture = TestPicture(60, 40);
+    SaveImageFile(picture);
+    Click("Open");
+    Type("1", "2", "3");
+    Click("RGB");
+    Activate(window);
+    QWidget* field = window.findChild<QLineEdit*>("textBox2");
+    field->setFocus();
+
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "#010203");
+    QTest::keyClick(field, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    ExpectPixels(ClipboardImage(), picture, Unchanged);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NE(Viewer(), nullptr);
+    EXPECT_EQ(static_cast<QLineEdit*>(field)->text(), "2") << "the field took none of the keys";
+}
+
+TEST_F(PanelCommands, TheMenuKeyOrShiftF10OnAButtonListsEveryPanelCommand) {
+    Click("Open");  // no file: the panel shows no picture
+    TakeErrors();
+    Activate(window);
+    QWidget* button = window.findChild<QPushButton*>("button6");
+    button->setFocus();
+    std::vector<std::pair<QString, bool>> listed;
+    QTimer::singleShot(0, [&listed] {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        for (QAction* item : popup->actions()) {
+            listed.emplace_back(item->text().remove('&'), item->isEnabled());
+        }
+        popup->close();
+    });
+    QTest::keyClick(button, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(listed,
+              (std::vector<std::pair<QString, bool>>{
+                  {"View whole picture", false}, {"Copy picture", false}, {"Copy colour", false}}));
+}
+
+TEST_F(PanelCommands, PanelsTellHowToReachTheirCommandsAndTheViewerIsNamed) {
+    struct Case {
+        const char* panel;
+        std::vector<QString> told;
+    };
+    for (const Case& c :
+         {Case{"pictureBox1", {"Copy colour", "Ctrl+Shift+C", "#RRGGBB"}},
+          {"pictureBox2",
+           {"Double-click", "Ctrl+Shift+V", "Ctrl+Shift+P", "right-click", "Menu key"}}}) {
+        const QString description =
+            QAccessible::queryAccessibleInterface(&Panel(c.panel))->text(QAccessible::Description);
+        for (const QString& part : c.told) {
+            EXPECT_TRUE(description.contains(part))
+                << c.panel << ": \"" << description.toStdString() << "\" lacks "
+                << part.toStdString();
+        }
+    }
+
+    SaveImageFile(TestPicture(30, 20));
+    Click("Open");
+    QTest::mouseDClick(&Panel("pictureBox2"), Qt::LeftButton);
+    QAccessibleInterface* viewer = QAccessible::queryAccessibleInterface(Viewer());
+    EXPECT_EQ(viewer->text(QAccessible::Name), "Whole picture");
+    for (const char* part : {"Ctrl+0", "Ctrl+9", "Escape"}) {
+        EXPECT_TRUE(viewer->text(QAccessible::Description).contains(part)) << part;
+    }
+}
+
+TEST_F(PanelCommands, ClosingTheMainWindowEndsTheProgramWhileTheWholePictureShows) {
+    SaveImageFile(TestPicture(30, 20));
+    Click("Open");
+    Pick("pictureBox2", "View whole picture");
+    ASSERT_NE(Viewer(), nullptr);
+    QTimer::singleShot(0, &window, [this] { window.close(); });
+    Application::Run(window);
+    EXPECT_FALSE(window.isVisible());
+}
