@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 
-#include "ErrorReport.h"
+#include "CommandQueue.h"
 
 std::string MenuItem::ShortcutText() const {
     return shortcut().toString(QKeySequence::NativeText).toStdString();
@@ -11,7 +11,7 @@ std::string MenuItem::ShortcutText() const {
 
 void MenuItem::AddClick(EventHandler handler) {
     connect(this, &QAction::triggered, this, [handler = std::move(handler)] {
-        RunReportingErrors(QApplication::activeWindow(), handler);
+        RunCommand(QApplication::activeWindow(), handler);
     });
 }
 

@@ -1,0 +1,117 @@
+#include "Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <algorithm>
+
+#include "Button.h"
+#include "Form.h"
+#include "PictureBox.h"
+
+namespace {
+
+// The window as a frame, its children in reading order: the order in which Tab visits its
+// controls, with the panels in their places, rather than the order in which they were added.
+class WindowAccessibility : public QAccessibleWidget {
+public:
+    explicit WindowAccessibility(Form& window)
+        : QAccessibleWidget(&window, QAccessible::Window), window_(window) {}
+
+    int childCount() const override { return static_cast<int>(window_.ReadingOrder().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) {
+            return nullptr;
+        }
+        return QAccessible::queryAccessibleInterface(
+            window_.ReadingOrder()[static_cast<std::size_t>(index)]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QWidget*>& order = window_.ReadingOrder();
+        const auto found = std::ranges::find(order, child->object());
+        return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+    }
+
+private:
+    Form& window_;
+};
+
+// A push button, named by its caption. Its press, like Qt's own, starts an animated click and
+// returns at once, so the screen reader's call is answered before the command runs.
+class ButtonAccessibility : public QAccessibleWidget {
+public:
+    explicit ButtonAccessibility(Button& button)
+        : QAccessibleWidget(&button, QAccessible::Button), button_(button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && button_.accessibleName().isEmpty()) {
+            return button_.text();
+        }
+        if (kind == QAccessible::Description) {
+            return button_.Description();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button_.isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button_.isEnabled()) {
+            names.prepend(pressAction());
+        }
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+        } else if (button_.isEnabled()) {
+            button_.animateClick();
+        }
+    }
+
+private:
+    Button& button_;
+};
+
+// A panel, presented as a picture.
+class PanelAccessibility : public QAccessibleWidget {
+public:
+    explicit PanelAccessibility(PictureBox& panel)
+        : QAccessibleWidget(&panel, QAccessible::Graphic), panel_(panel) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Description ? panel_.Description()
+                                                : QAccessibleWidget::text(kind);
+    }
+
+private:
+    PictureBox& panel_;
+};
+
+// Qt's accessibility cache owns the interfaces it is given.
+QAccessibleInterface* OwnInterface(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<Form*>(object)) {
+        return new WindowAccessibility(*window);
+    }
+    if (auto* button = dynamic_cast<Button*>(object)) {
+        return new ButtonAccessibility(*button);
+    }
+    if (auto* panel = dynamic_cast<PictureBox*>(object)) {
+        return new PanelAccessibility(*panel);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    [[maybe_unused]] static const bool installed =
+        (QAccessible::installFactory(OwnInterface), true);
+}
