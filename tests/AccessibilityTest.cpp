@@ -141,10 +141,19 @@ TEST_F(Accessibility, TheWindowIsAFrameNamedByItsTitleHoldingItsControlsInReadin
     EXPECT_EQ(whole->text(QAccessible::Name), "Form1");
 
     // Tab's order, the panels where their tab indices put them.
-    const std::vector<std::string> readingOrder = {
-        "Swatch panel", "First component, red or cyan", "Second component, green or magenta",
-        "Third component, blue or yellow", "RGB", "CMY", "CMYK", "ALFA", "Image panel", "Open",
-        "BW", "Sepia", "Color"};
+    const std::vector<std::string> readingOrder = {"Swatch panel",
+                                                   "First component, red or cyan",
+                                                   "Second component, green or magenta",
+                                                   "Third component, blue or yellow",
+                                                   "RGB",
+                                                   "CMY",
+                                                   "CMYK",
+                                                   "ALFA",
+                                                   "Image panel",
+                                                   "Open",
+                                                   "BW",
+                                                   "Sepia",
+                                                   "Color"};
     std::vector<std::string> children;
     for (int i = 0; i < whole->childCount(); ++i) {
         QAccessibleInterface* child = whole->child(i);
@@ -195,8 +204,7 @@ struct Part {
 void CollectParts(QAccessibleInterface* whole, std::vector<Part>& parts) {
     for (int i = 0; i < whole->childCount(); ++i) {
         QAccessibleInterface* part = whole->child(i);
-        parts.push_back({part->role(), part->text(QAccessible::Name),
-                         part->state().focused != 0});
+        parts.push_back({part->role(), part->text(QAccessible::Name), part->state().focused != 0});
         CollectParts(part, parts);
     }
 }

@@ -118,8 +118,8 @@ TEST_F(SwatchCommands, ScreenReaderPressesDuringAlfaWaitUntilItEndsThenRunInOrde
     std::vector<Color> corner;
     PauseRecorder pauses([&] {
         if (pauses.Pauses().size() == 20) {
-            press("button1");  // RGB
-            press("button2");  // CMY
+            press("button1");   // RGB
+            press("button2");   // CMY
             QTest::qWait(300);  // the presses' animated clicks land meanwhile
         }
         corner.push_back(Swatch(10, 10));

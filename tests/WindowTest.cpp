@@ -187,8 +187,8 @@ TEST(Keyboard, ShiftF1ShowsTheHintOfTheControlWithTheFocusAsItIsNow) {
         hint.setHtml(control->whatsThis());
         EXPECT_EQ(hint.toPlainText(), control->accessibleDescription()) << name;
     }
-    EXPECT_TRUE(window.findChild<QWidget*>("button5")->accessibleDescription().contains(
-        folder.path()));
+    EXPECT_TRUE(
+        window.findChild<QWidget*>("button5")->accessibleDescription().contains(folder.path()));
     QDir::setCurrent(previous);
 }
 

@@ -10,9 +10,8 @@ std::string MenuItem::ShortcutText() const {
 }
 
 void MenuItem::AddClick(EventHandler handler) {
-    connect(this, &QAction::triggered, this, [handler = std::move(handler)] {
-        RunCommand(QApplication::activeWindow(), handler);
-    });
+    connect(this, &QAction::triggered, this,
+            [handler = std::move(handler)] { RunCommand(QApplication::activeWindow(), handler); });
 }
 
 bool OpenContextMenuByKey(QWidget& window, const QKeyEvent& key) {
