@@ -37,32 +37,45 @@ private:
     Form& window_;
 };
 
-// A push button, named by its caption. Its press, like Qt's own, starts an animated click and
-// returns at once, so the screen reader's call is answered before the command runs.
-class ButtonAccessibility : public QAccessibleWidget {
+// A control whose description is its hint, asked for afresh each time it is read.
+template <typename Described>
+class DescribedAccessibility : public QAccessibleWidget {
 public:
-    explicit ButtonAccessibility(Button& button)
-        : QAccessibleWidget(&button, QAccessible::Button), button_(button) {}
+    DescribedAccessibility(Described& control, QAccessible::Role role)
+        : QAccessibleWidget(&control, role), control_(control) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && button_.accessibleName().isEmpty()) {
-            return button_.text();
+        return kind == QAccessible::Description ? control_.Description()
+                                                : QAccessibleWidget::text(kind);
+    }
+
+protected:
+    Described& control_;
+};
+
+// A push button, named by its caption. Its press, like Qt's own, starts an animated click and
+// returns at once, so the screen reader's call is answered before the command runs.
+class ButtonAccessibility : public DescribedAccessibility<Button> {
+public:
+    explicit ButtonAccessibility(Button& button)
+        : DescribedAccessibility(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && control_.accessibleName().isEmpty()) {
+            return control_.text();
         }
-        if (kind == QAccessible::Description) {
-            return button_.Description();
-        }
-        return QAccessibleWidget::text(kind);
+        return DescribedAccessibility::text(kind);
     }
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.pressed = button_.isDown();
+        state.pressed = control_.isDown();
         return state;
     }
 
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (button_.isEnabled()) {
+        if (control_.isEnabled()) {
             names.prepend(pressAction());
         }
         return names;
@@ -71,28 +84,10 @@ public:
     void doAction(const QString& action) override {
         if (action != pressAction()) {
             QAccessibleWidget::doAction(action);
-        } else if (button_.isEnabled()) {
-            button_.animateClick();
+        } else if (control_.isEnabled()) {
+            control_.animateClick();
         }
     }
-
-private:
-    Button& button_;
-};
-
-// A panel, presented as a picture.
-class PanelAccessibility : public QAccessibleWidget {
-public:
-    explicit PanelAccessibility(PictureBox& panel)
-        : QAccessibleWidget(&panel, QAccessible::Graphic), panel_(panel) {}
-
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Description ? panel_.Description()
-                                                : QAccessibleWidget::text(kind);
-    }
-
-private:
-    PictureBox& panel_;
 };
 
 // Qt's accessibility cache owns the interfaces it is given.
@@ -104,7 +99,8 @@ QAccessibleInterface* OwnInterface(const QString&, QObject* object) {
         return new ButtonAccessibility(*button);
     }
     if (auto* panel = dynamic_cast<PictureBox*>(object)) {
-        return new PanelAccessibility(*panel);
+        // Presented as a picture.
+        return new DescribedAccessibility<PictureBox>(*panel, QAccessible::Graphic);
     }
     return nullptr;
 }
