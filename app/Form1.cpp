@@ -1,14 +1,12 @@
 #include "Form1.h"
 
 #include <QDir>
-#include <optional>
+#include <functional>
 #include <string>
 
 #include "Clipboard.h"
-#include "PixelReadout.h"
 #include "SwatchReadout.h"
 #include "Translation.h"
-#include "UserLocale.h"
 
 namespace {
 
@@ -35,13 +33,6 @@ std::function<std::string()> ImageHint(const char* text) {
     return [text] { return FillIn(Translate("Form1", text), {ImageFileName, WorkingDirectory()}); };
 }
 
-std::optional<PanelPoint> OnImagePanel(std::optional<Point> pointer) {
-    if (!pointer) {
-        return std::nullopt;
-    }
-    return PanelPoint{pointer->x, pointer->y};
-}
-
 }  // namespace
 
 Form1::Form1()
@@ -49,7 +40,8 @@ Form1::Form1()
     InitializeComponent();
     AddPanelCommands();
     DescribeControls();
-    FollowPanels();
+    FollowSwatchPanel();
+    FollowImagePanel();
 }
 
 void Form1::InitializeComponent() {
@@ -143,10 +135,8 @@ void Form1::AddPanelCommands() {
                                       "No picture to show: the last Open, BW or Sepia showed "
                                       "none. The next one that shows a picture shows it here."));
 
-    for (Button* button :
-         {&button1, &button2, &button3, &button4, &button5, &button6, &button7, &button8}) {
-        button->AddClick([this] { FollowPanels(); });
-    }
+    pictureBox1.AddShownChange([this] { FollowSwatchPanel(); });
+    pictureBox2.AddShownChange([this] { FollowImagePanel(); });
 }
 
 void Form1::DescribeControls() {
@@ -186,11 +176,7 @@ void Form1::DescribeControls() {
                               "beside the swatch; Cancel draws nothing."));
 
     pictureBox2.SetAccessibleName(Translate("Form1", "Image panel"));
-    // Reads the pixel from the picture itself, which the panel shows one pixel per image pixel
-    // from its top-left corner.
-    pictureBox2.SetPointedHint([this](std::optional<Point> pointer) {
-        return ImagePanelReadout(obrazok, OnImagePanel(pointer), CurrentNumberFormat());
-    });
+    DescribeNoPicture(Image());
     pictureBox2.SetCommandsHint(
         FillIn(Translate("Form1",
                          "Double-click it, or press %1, to see the whole picture in a window of "
@@ -234,22 +220,25 @@ void Form1::button5_Click() {
 }
 
 void Form1::button6_Click() {
-    FilteredImageCommand(Image(), GrayFilter);
+    FilteredImageCommand(Image(), GrayFilter, ShownAs::Gray);
 }
 
 void Form1::button7_Click() {
-    FilteredImageCommand(Image(), SepiaFilter);
+    FilteredImageCommand(Image(), SepiaFilter, ShownAs::Sepia);
 }
 
 void Form1::button8_Click() {
     ColorCommand(Swatch());
 }
 
-void Form1::FollowPanels() {
+void Form1::FollowSwatchPanel() {
+    copyColour.SetEnabled(swatchColour.has_value());
+}
+
+void Form1::FollowImagePanel() {
     const Bitmap* shown = pictureBox2.ShownImage();
     viewWholePicture.SetEnabled(shown != nullptr);
     copyPicture.SetEnabled(shown != nullptr);
-    copyColour.SetEnabled(swatchColour.has_value());
     viewer.SetPicture(shown);
 }
 

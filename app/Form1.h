@@ -27,9 +27,11 @@ private:
     void AddPanelCommands();
     // The hints and screen-reader texts of the controls; they leave the window's look as it is.
     void DescribeControls();
-    // After every command, whatever its outcome: enables the menu items that have something to
-    // act on, and lets the whole-picture window show what the image panel now shows.
-    void FollowPanels();
+    // Whenever a panel's picture or description changes, whatever the command's outcome:
+    // enable the menu items that have something to act on, and let the whole-picture window show
+    // what the image panel now shows.
+    void FollowSwatchPanel();
+    void FollowImagePanel();
 
     // What the swatch and the image commands work on.
     SwatchPanel Swatch();

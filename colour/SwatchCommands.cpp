@@ -16,9 +16,11 @@ void ShowReadout(SwatchPanel panel, const std::string& readout) {
     panel.pictureBox1.SetHint(readout);
 }
 
+// The swatch's colour is set before each drawing, since whoever follows the panel reads it as the
+// drawing shows.
 void ClearPanel(SwatchPanel panel) {
-    panel.g.Clear(panel.pictureBox1.BackColor());
     panel.swatchColour.reset();
+    panel.g.Clear(panel.pictureBox1.BackColor());
     ShowReadout(panel, EmptySwatchReadout(panel.a, panel.b));
 }
 
@@ -39,8 +41,8 @@ void FillRectangle(SwatchPanel panel, std::int32_t x, std::int32_t y, Color colo
 }
 
 void FillSwatch(SwatchPanel panel, Color color) {
-    FillRectangle(panel, 0, 0, color);
     panel.swatchColour = color;
+    FillRectangle(panel, 0, 0, color);
 }
 
 void StoreRgbOfCmy(ComponentValues& values) {

@@ -1,8 +1,27 @@
 #include "ImageCommands.h"
 
+#include <optional>
+
 #include "LoadBitmap.h"
+#include "UserLocale.h"
 
 namespace {
+
+std::optional<PanelPoint> OnImagePanel(std::optional<Point> pointer) {
+    if (!pointer) {
+        return std::nullopt;
+    }
+    return PanelPoint{pointer->x, pointer->y};
+}
+
+// The hint reads the pixel from the picture itself, which the panel shows one pixel per image
+// pixel from its top-left corner.
+void DescribePanel(ImagePanel panel, std::optional<ShownPicture> shown) {
+    panel.pictureBox2.SetPointedHint(
+        [&picture = panel.obrazok, shown](std::optional<Point> pointer) {
+            return ImagePanelReadout(picture, shown, OnImagePanel(pointer), CurrentNumberFormat());
+        });
+}
 
 void ClearImagePanel(ImagePanel panel) {
     panel.g2.Clear(panel.pictureBox2.BackColor());
@@ -12,11 +31,13 @@ void LoadImageFile(ImagePanel panel) {
     // The previous image is never shown again (the panel keeps its own pixels), so it is let go
     // before the file is read: a large photo never needs two image buffers at once.
     panel.obrazok = Bitmap();
+    DescribeNoPicture(panel);
     panel.obrazok = LoadBitmap(ImageFileName);
 }
 
-void ShowImage(ImagePanel panel) {
+void ShowImage(ImagePanel panel, ShownAs shown) {
     panel.g2.DrawImage(panel.obrazok, 0, 0);
+    DescribePanel(panel, ShownPicture{ImageFileName, shown});
 }
 
 }  // namespace
@@ -24,12 +45,16 @@ void ShowImage(ImagePanel panel) {
 void OpenCommand(ImagePanel panel) {
     ClearImagePanel(panel);
     LoadImageFile(panel);
-    ShowImage(panel);
+    ShowImage(panel, ShownAs::Unchanged);
 }
 
-void FilteredImageCommand(ImagePanel panel, const PixelFilter& filter) {
+void FilteredImageCommand(ImagePanel panel, const PixelFilter& filter, ShownAs shown) {
     LoadImageFile(panel);
     ClearImagePanel(panel);
     FilterImage(panel.obrazok, filter);
-    ShowImage(panel);
+    ShowImage(panel, shown);
+}
+
+void DescribeNoPicture(ImagePanel panel) {
+    DescribePanel(panel, std::nullopt);
 }

@@ -5,15 +5,39 @@
 
 namespace {
 
-std::string PictureShown() {
-    return Lines(
-        {Translate("PixelReadout",
-                   "Shows the picture that Open, BW or Sepia read, from its top-left corner, one "
-                   "pixel per image pixel."),
-         Translate("PixelReadout",
-                   "Rest the pointer on the picture to see the pixel under it and what BW and "
-                   "Sepia make of it. There are no pixels to see before the first load, nor "
-                   "after a load that failed.")});
+std::string NoPicture() {
+    return Lines({Translate("PixelReadout",
+                            "There are no pixels to see: no picture has been read yet, or the "
+                            "last Open, BW or Sepia could not read its file."),
+                  Translate("PixelReadout",
+                            "Open, BW and Sepia show the picture from the panel's top-left "
+                            "corner, one pixel per image pixel.")});
+}
+
+const char* ShownText(ShownAs as) {
+    if (as == ShownAs::Gray) {
+        return Translatable("PixelReadout",
+                            "Shows %1 in grey, %2 × %3 pixels, from its top-left corner, one "
+                            "pixel per image pixel.");
+    }
+    if (as == ShownAs::Sepia) {
+        return Translatable("PixelReadout",
+                            "Shows %1 in sepia, %2 × %3 pixels, from its top-left corner, one "
+                            "pixel per image pixel.");
+    }
+    return Translatable("PixelReadout",
+                        "Shows %1 unchanged, %2 × %3 pixels, from its top-left corner, one pixel "
+                        "per image pixel.");
+}
+
+std::string PictureShown(const Bitmap& picture, const ShownPicture& shown,
+                         const NumberFormat& format) {
+    return Lines({FillIn(Translate("PixelReadout", ShownText(shown.as)),
+                         {shown.file, WholeNumber(picture.Width(), format),
+                          WholeNumber(picture.Height(), format)}),
+                  Translate("PixelReadout",
+                            "Rest the pointer on the picture to see the pixel under it and what "
+                            "BW and Sepia make of it.")});
 }
 
 std::string PixelLine(const Bitmap& picture, PanelPoint point, Color pixel,
@@ -56,10 +80,13 @@ std::string SepiaLine(Color pixel, const NumberFormat& format) {
 
 }  // namespace
 
-std::string ImagePanelReadout(const Bitmap& picture, std::optional<PanelPoint> pointer,
-                              const NumberFormat& format) {
-    if (!pointer || picture.Width() == 0) {
-        return PictureShown();
+std::string ImagePanelReadout(const Bitmap& picture, const std::optional<ShownPicture>& shown,
+                              std::optional<PanelPoint> pointer, const NumberFormat& format) {
+    if (!shown || picture.Width() == 0) {
+        return NoPicture();
+    }
+    if (!pointer) {
+        return PictureShown(picture, *shown, format);
     }
     const PanelPoint point = *pointer;
     if (point.x < 0 || point.y < 0 || point.x >= picture.Width() || point.y >= picture.Height()) {

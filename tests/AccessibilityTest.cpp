@@ -2,10 +2,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QHelpEvent>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
 #include <vector>
@@ -99,7 +102,7 @@ TEST_F(Accessibility, HoveringAnyControlShowsItsDescriptionAsItsHint) {
     QToolTip::hideText();
 }
 
-TEST_F(Accessibility, ImageButtonsNameTheWorkingDirectoryAsItIsWhenReachedOrHovered) {
+TEST_F(Accessibility, ImageButtonsNameTheWorkingDirectoryAsItIsWhenReadOrHovered) {
     const QString previous = QDir::currentPath();
     QTemporaryDir first;
     QTemporaryDir second;
@@ -119,11 +122,9 @@ TEST_F(Accessibility, ImageButtonsNameTheWorkingDirectoryAsItIsWhenReachedOrHove
             QDir::setCurrent(c.folder);
         }
         for (const char* button : {"button5", "button6", "button7"}) {
-            // What a screen reader tells on reaching the button by Tab, then the tooltip.
-            QFocusEvent reached(QEvent::FocusIn, Qt::TabFocusReason);
-            QCoreApplication::sendEvent(&Control(button), &reached);
-            const QString told = Speak(button)->description;
-            for (const QString& hint : {told, Hover(button)}) {
+            // What a screen reader reads at any moment, with no focus change before, then the
+            // tooltip.
+            for (const QString& hint : {Speak(button)->description, Hover(button)}) {
                 EXPECT_TRUE(hint.contains(", " + c.named + ", "))
                     << button << " " << c.situation << ": " << hint.toStdString();
                 EXPECT_TRUE(hint.contains(ImageFileName)) << button << " " << c.situation;
@@ -132,6 +133,115 @@ TEST_F(Accessibility, ImageButtonsNameTheWorkingDirectoryAsItIsWhenReachedOrHove
     }
     QDir::setCurrent(previous);
     QToolTip::hideText();
+}
+
+TEST_F(Accessibility, TheWindowIsAFrameNamedByItsTitleHoldingItsControlsInReadingOrder) {
+    QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ(whole->role(), QAccessible::Window);
+    EXPECT_EQ(whole->text(QAccessible::Name), "Form1");
+
+    // Tab's order, the panels where their tab indices put them.
+    const std::vector<std::string> readingOrder = {"Swatch panel",
+                                                   "First component, red or cyan",
+                                                   "Second component, green or magenta",
+                                                   "Third component, blue or yellow",
+                                                   "RGB",
+                                                   "CMY",
+                                                   "CMYK",
+                                                   "ALFA",
+                                                   "Image panel",
+                                                   "Open",
+                                                   "BW",
+                                                   "Sepia",
+                                                   "Color"};
+    std::vector<std::string> children;
+    for (int i = 0; i < whole->childCount(); ++i) {
+        QAccessibleInterface* child = whole->child(i);
+        children.push_back(child->text(QAccessible::Name).toStdString());
+        EXPECT_EQ(whole->indexOfChild(child), i) << children.back();
+        EXPECT_EQ(child->parent(), whole) << children.back();
+    }
+    EXPECT_EQ(children, readingOrder);
+}
+
+TEST_F(Accessibility, TheImagePanelSaysWhichPictureItShowsAndHow) {
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(ImageFileName, "PNG"));
+    struct Case {
+        const char* command;
+        bool fileThere;
+        const char* told;  // the start of the panel's description
+    };
+    for (const Case& c :
+         {Case{"Open", true, "Shows motyl.jpg unchanged, 4 × 3 pixels, from its top-left"},
+          {"BW", true, "Shows motyl.jpg in grey, 4 × 3 pixels"},
+          {"Sepia", true, "Shows motyl.jpg in sepia, 4 × 3 pixels"},
+          {"BW", false, "There are no pixels to see"},  // the panel still shows the old picture
+          {"Open", false, "There are no pixels to see"}}) {
+        if (!c.fileThere) {
+            QFile::remove(ImageFileName);
+        }
+        Click(c.command);
+        const QString told = Speak("pictureBox2")->description;
+        EXPECT_TRUE(told.startsWith(c.told)) << c.command << ": " << told.toStdString();
+    }
+    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Image error", "Image error"}));
+    QDir::setCurrent(previous);
+}
+
+namespace {
+
+// What a screen reader meets in a window, depth first: each part's role, name and whether it says
+// it has the focus.
+struct Part {
+    QAccessible::Role role;
+    QString name;
+    bool focused;
+};
+
+void CollectParts(QAccessibleInterface* whole, std::vector<Part>& parts) {
+    for (int i = 0; i < whole->childCount(); ++i) {
+        QAccessibleInterface* part = whole->child(i);
+        parts.push_back({part->role(), part->text(QAccessible::Name), part->state().focused != 0});
+        CollectParts(part, parts);
+    }
+}
+
+}  // namespace
+
+TEST(ErrorBox, SaysItsHeadingOnceNamesItsIconAndOnlyItsButtonHasTheFocus) {
+    QString title;
+    std::vector<Part> parts;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box);
+        title = spoken->text(QAccessible::Name);
+        CollectParts(spoken, parts);
+        box->close();
+    });
+    RunReportingErrors(nullptr, [] { throw FormatError("The first field holds x."); });
+
+    EXPECT_EQ(title, "Format error");
+    std::vector<std::string> named;
+    std::vector<std::string> focused;
+    for (const Part& part : parts) {
+        EXPECT_FALSE(part.name.contains("Format error")) << "the heading again, after the title";
+        if (part.role == QAccessible::Graphic) {
+            EXPECT_EQ(part.name, "Warning") << "the icon";
+        }
+        if (!part.name.isEmpty()) {
+            named.push_back(part.name.toStdString());
+        }
+        if (part.focused) {
+            focused.push_back(part.name.toStdString());
+        }
+    }
+    EXPECT_EQ(named, (std::vector<std::string>{"Warning", "The first field holds x.", "OK"}));
+    EXPECT_EQ(focused, std::vector<std::string>{"OK"}) << "the row of buttons says nothing";
 }
 
 namespace {

@@ -92,7 +92,7 @@ TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCorner) {
     Graphics g2 = box.CreateGraphics();
     Bitmap obrazok;
     ImagePanel panel{box, g2, obrazok};
-    FilteredImageCommand(panel, SepiaFilter);
+    FilteredImageCommand(panel, SepiaFilter, ShownAs::Sepia);
     QDir::setCurrent(previous);
 
     ASSERT_EQ(obrazok.Width(), 640);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QTimer>
@@ -104,6 +105,31 @@ TEST_F(SwatchCommands, AlfaPlays256FramesFadingTheOverlapFromGreenToBlue) {
                              {40, 115, Background()}}) {
         EXPECT_EQ(Swatch(spot.x, spot.y), spot.shows) << spot.x << ", " << spot.y;
     }
+}
+
+TEST_F(SwatchCommands, ScreenReaderPressesDuringAlfaWaitUntilItEndsThenRunInOrder) {
+    // As a screen reader presses a button: through the button's accessible action.
+    const auto press = [this](const char* name) {
+        QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(name))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+    };
+    Type("10", "20", "30");
+    std::vector<Color> corner;
+    PauseRecorder pauses([&] {
+        if (pauses.Pauses().size() == 20) {
+            press("button1");   // RGB
+            press("button2");   // CMY
+            QTest::qWait(300);  // the presses' animated clicks land meanwhile
+        }
+        corner.push_back(Swatch(10, 10));
+    });
+    Click("ALFA");
+
+    EXPECT_EQ(corner, std::vector<Color>(256, Color::Blue())) << "nothing ran inside ALFA";
+    EXPECT_EQ(Swatch(10, 10), Color::FromArgb(245, 235, 225)) << "CMY ran last";
+    EXPECT_EQ(Swatch(60, 40), Background()) << "RGB ran before it, clearing ALFA's green";
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(SwatchCommands, CmyAfterAlfaKeepsTheGreenRestAndRgbClearsIt) {

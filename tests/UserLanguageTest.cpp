@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <array>
 #include <stdexcept>
@@ -141,11 +142,16 @@ protected:
 
         QWidget& image = *shown.findChild<QWidget*>("pictureBox2");
         SavePicture();
-        RunCommand(shown, {"0", "0", "0"}, "Open");
+        for (const char* command : {"BW", "Sepia", "Open"}) {
+            RunCommand(shown, {"0", "0", "0"}, command);
+            told.push_back(DescriptionOf(image));
+        }
         for (const QPoint at : {QPoint(0, 0), QPoint(1, 0), QPoint(5, 5)}) {
             QHelpEvent hover(QEvent::ToolTip, at, image.mapToGlobal(at));
             QCoreApplication::sendEvent(&image, &hover);
-            told.push_back(DescriptionOf(image));
+            QTextDocument hint;
+            hint.setHtml(image.toolTip());
+            told.push_back(hint.toPlainText());
         }
         EXPECT_TRUE(told[told.size() - 3].contains("#D48C25")) << "the picture is shown";
 

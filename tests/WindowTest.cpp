@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <cstdlib>
 
@@ -113,6 +118,78 @@ TEST(MainWindow, BothPanelsShowOnlyTheirBackgroundAtStart) {
             }
         }
     }
+}
+
+TEST(Keyboard, FocusStartsOnTheFirstField) {
+    Form1 window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QWidget*>("textBox1"));
+}
+
+TEST(Keyboard, EnterReturnAndSpacePressAButtonOnceEach) {
+    Button button;
+    int clicks = 0;
+    button.AddClick([&clicks] { ++clicks; });
+    struct Case {
+        const char* keys;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool held;  // the key repeating while held down
+        int clicks;
+    };
+    for (const Case& c : {Case{"Return", Qt::Key_Return, Qt::NoModifier, false, 1},
+                          {"Enter", Qt::Key_Enter, Qt::KeypadModifier, false, 1},
+                          {"Space", Qt::Key_Space, Qt::NoModifier, false, 1},
+                          {"Return held down", Qt::Key_Return, Qt::NoModifier, true, 0},
+                          {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false, 0},
+                          {"Alt+Enter", Qt::Key_Enter, Qt::AltModifier, false, 0}}) {
+        clicks = 0;
+        if (c.held) {
+            QKeyEvent repeated(QEvent::KeyPress, c.key, c.modifiers, QString(), true);
+            QCoreApplication::sendEvent(&button, &repeated);
+        } else {
+            QTest::keyClick(&button, c.key, c.modifiers);
+        }
+        EXPECT_EQ(clicks, c.clicks) << c.keys;
+    }
+}
+
+TEST(Keyboard, ReturnInAFieldRunsNothingAndOnAButtonRunsItsCommand) {
+    ErrorReportCapture reports;
+    Form1 window;
+    window.show();
+    auto* field = window.findChild<QLineEdit*>("textBox1");
+    field->setText("x");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(reports.Reports().empty());
+    QTest::keyClick(window.findChild<QPushButton*>("button1"), Qt::Key_Return);
+    ASSERT_EQ(reports.Reports().size(), 1u) << "RGB reads the field";
+    EXPECT_EQ(reports.Reports()[0].heading, "Format error");
+}
+
+TEST(Keyboard, ShiftF1ShowsTheHintOfTheControlWithTheFocusAsItIsNow) {
+    const QString previous = QDir::currentPath();
+    QTemporaryDir folder;
+    Form1 window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QDir::setCurrent(folder.path());  // the "Open" hint names it once asked
+    for (const char* name : {"textBox2", "button5"}) {
+        auto* control = window.findChild<QWidget*>(name);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_F1, Qt::ShiftModifier);
+        QWidget* shown = QApplication::activePopupWidget();
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_STREQ(shown->metaObject()->className(), "QWhatsThat") << name;
+        shown->close();
+        QTextDocument hint;
+        hint.setHtml(control->whatsThis());
+        EXPECT_EQ(hint.toPlainText(), control->accessibleDescription()) << name;
+    }
+    EXPECT_TRUE(
+        window.findChild<QWidget*>("button5")->accessibleDescription().contains(folder.path()));
+    QDir::setCurrent(previous);
 }
 
 TEST(ClickErrors, AreReportedWithTheirKindAndTheNextClickWorks) {

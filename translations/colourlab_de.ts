@@ -154,6 +154,10 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <source>The command failed for an unknown reason.</source>
         <translation>Der Befehl ist aus unbekanntem Grund fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -411,14 +415,6 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
 <context>
     <name>PixelReadout</name>
     <message>
-        <source>Shows the picture that Open, BW or Sepia read, from its top-left corner, one pixel per image pixel.</source>
-        <translation>Zeigt das Bild, das Open, BW oder Sepia gelesen hat, ab seiner linken oberen Ecke, ein Pixel je Bildpixel.</translation>
-    </message>
-    <message>
-        <source>Rest the pointer on the picture to see the pixel under it and what BW and Sepia make of it. There are no pixels to see before the first load, nor after a load that failed.</source>
-        <translation>Lassen Sie den Zeiger auf dem Bild ruhen, um das Pixel darunter zu sehen und was BW und Sepia daraus machen. Vor dem ersten Laden und nach einem fehlgeschlagenen Laden gibt es keine Pixel zu sehen.</translation>
-    </message>
-    <message>
         <source>Pixel (%1, %2) of the %3 × %4 picture: %5 · red %6, green %7, blue %8</source>
         <translation>Pixel (%1, %2) des Bildes von %3 × %4: %5 · Rot %6, Grün %7, Blau %8</translation>
     </message>
@@ -437,6 +433,30 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>(%1, %2) lies beyond the %3 × %4 picture: there is no pixel here.</source>
         <translation>(%1, %2) liegt außerhalb des Bildes von %3 × %4: Hier ist kein Pixel.</translation>
+    </message>
+    <message>
+        <source>There are no pixels to see: no picture has been read yet, or the last Open, BW or Sepia could not read its file.</source>
+        <translation>Es gibt keine Pixel zu sehen: Es wurde noch kein Bild gelesen, oder das letzte Open, BW oder Sepia konnte seine Datei nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Open, BW and Sepia show the picture from the panel&apos;s top-left corner, one pixel per image pixel.</source>
+        <translation>Open, BW und Sepia zeigen das Bild ab der linken oberen Ecke des Feldes, ein Pixel je Bildpixel.</translation>
+    </message>
+    <message>
+        <source>Shows %1 in grey, %2 × %3 pixels, from its top-left corner, one pixel per image pixel.</source>
+        <translation>Zeigt %1 in Grau, %2 × %3 Pixel, ab seiner linken oberen Ecke, ein Pixel je Bildpixel.</translation>
+    </message>
+    <message>
+        <source>Shows %1 in sepia, %2 × %3 pixels, from its top-left corner, one pixel per image pixel.</source>
+        <translation>Zeigt %1 in Sepia, %2 × %3 Pixel, ab seiner linken oberen Ecke, ein Pixel je Bildpixel.</translation>
+    </message>
+    <message>
+        <source>Shows %1 unchanged, %2 × %3 pixels, from its top-left corner, one pixel per image pixel.</source>
+        <translation>Zeigt %1 unverändert, %2 × %3 Pixel, ab seiner linken oberen Ecke, ein Pixel je Bildpixel.</translation>
+    </message>
+    <message>
+        <source>Rest the pointer on the picture to see the pixel under it and what BW and Sepia make of it.</source>
+        <translation>Lassen Sie den Zeiger auf dem Bild ruhen, um das Pixel darunter zu sehen und was BW und Sepia daraus machen.</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,10 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <source>The command failed for an unknown reason.</source>
         <translation>La orden ha fallado por un motivo desconocido.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -411,14 +415,6 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
 <context>
     <name>PixelReadout</name>
     <message>
-        <source>Shows the picture that Open, BW or Sepia read, from its top-left corner, one pixel per image pixel.</source>
-        <translation>Aquí aparece la imagen que han leído Open, BW o Sepia, desde su esquina superior izquierda, un píxel por cada píxel de la imagen.</translation>
-    </message>
-    <message>
-        <source>Rest the pointer on the picture to see the pixel under it and what BW and Sepia make of it. There are no pixels to see before the first load, nor after a load that failed.</source>
-        <translation>Deja el puntero quieto sobre la imagen para ver el píxel que hay debajo y lo que BW y Sepia hacen con él. No hay píxeles que ver antes de la primera carga ni después de una carga fallida.</translation>
-    </message>
-    <message>
         <source>Pixel (%1, %2) of the %3 × %4 picture: %5 · red %6, green %7, blue %8</source>
         <translation>Píxel (%1, %2) de la imagen de %3 × %4: %5 · rojo %6, verde %7, azul %8</translation>
     </message>
@@ -437,6 +433,30 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>(%1, %2) lies beyond the %3 × %4 picture: there is no pixel here.</source>
         <translation>(%1, %2) queda fuera de la imagen de %3 × %4: aquí no hay ningún píxel.</translation>
+    </message>
+    <message>
+        <source>There are no pixels to see: no picture has been read yet, or the last Open, BW or Sepia could not read its file.</source>
+        <translation>No hay píxeles que ver: aún no se ha leído ninguna imagen, o el último Open, BW o Sepia no pudo leer su archivo.</translation>
+    </message>
+    <message>
+        <source>Open, BW and Sepia show the picture from the panel&apos;s top-left corner, one pixel per image pixel.</source>
+        <translation>Open, BW y Sepia muestran la imagen desde la esquina superior izquierda del panel, un píxel por cada píxel de la imagen.</translation>
+    </message>
+    <message>
+        <source>Shows %1 in grey, %2 × %3 pixels, from its top-left corner, one pixel per image pixel.</source>
+        <translation>Muestra %1 en gris, %2 × %3 píxeles, desde su esquina superior izquierda, un píxel por cada píxel de la imagen.</translation>
+    </message>
+    <message>
+        <source>Shows %1 in sepia, %2 × %3 pixels, from its top-left corner, one pixel per image pixel.</source>
+        <translation>Muestra %1 en sepia, %2 × %3 píxeles, desde su esquina superior izquierda, un píxel por cada píxel de la imagen.</translation>
+    </message>
+    <message>
+        <source>Shows %1 unchanged, %2 × %3 pixels, from its top-left corner, one pixel per image pixel.</source>
+        <translation>Muestra %1 sin cambios, %2 × %3 píxeles, desde su esquina superior izquierda, un píxel por cada píxel de la imagen.</translation>
+    </message>
+    <message>
+        <source>Rest the pointer on the picture to see the pixel under it and what BW and Sepia make of it.</source>
+        <translation>Deja el puntero quieto sobre la imagen para ver el píxel que hay debajo y lo que BW y Sepia hacen con él.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QString>
 #include <QTextDocument>
 #include <QVariant>
@@ -29,29 +30,31 @@ public:
     void SetAccessibleName(const std::string& name) {
         this->setAccessibleName(QString::fromStdString(name));
     }
-    // What the control holds or does: its tooltip while the pointer rests on it, and its
-    // description for screen readers.
+    // What the control holds or does: its tooltip while the pointer rests on it, its "What's
+    // This?" text (Shift+F1 while it has the focus), and its description for screen readers.
     void SetHint(const std::string& hint) {
         SetHint([hint] { return hint; });
     }
-    // A hint that is asked afresh whenever the tooltip is about to show and whenever the control
-    // takes the focus, so it can name what holds at that moment.
+    // A hint that is asked afresh whenever it is shown or read, so it can name what holds at
+    // that moment.
     void SetHint(std::function<std::string()> hint) {
         SetPointedHint([hint = std::move(hint)](std::optional<Point>) { return hint(); });
     }
-    // A hint about the place the pointer rests on: asked afresh with the pointer's position in
-    // the control whenever the tooltip is about to show, and with no position when it is set and
-    // whenever the control takes the focus.
+    // A hint about the place the pointer rests on: asked with the pointer's position in the
+    // control whenever the tooltip is about to show; with no position for everything else.
     void SetPointedHint(std::function<std::string(std::optional<Point>)> hint) {
         hint_ = std::move(hint);
-        ShowHint(std::nullopt);
+        Describe();
     }
     // How to reach the commands that act on the control: said after its hint, which may change
     // with what the control shows while this stays.
     void SetCommandsHint(const std::string& commands) {
         commands_ = commands;
-        ShowHint(std::nullopt);
+        Describe();
     }
+
+    // The hint as it holds now, with no pointer: what screen readers are told beyond the name.
+    QString Description() const { return Hint(std::nullopt); }
 
     static constexpr const char* TabIndexProperty = "colourlabTabIndex";
 
@@ -59,26 +62,56 @@ protected:
     bool event(QEvent* received) override {
         if (hint_ && received->type() == QEvent::ToolTip) {
             const QPoint pointer = static_cast<QHelpEvent*>(received)->pos();
-            ShowHint(Point{pointer.x(), pointer.y()});
-        } else if (hint_ && received->type() == QEvent::FocusIn) {
-            ShowHint(std::nullopt);
+            this->setToolTip(AsRichText(Hint(Point{pointer.x(), pointer.y()})));
+        } else if (hint_ && (received->type() == QEvent::FocusIn || AsksWhatsThis(*received))) {
+            Describe();
         }
         return Widget::event(received);
     }
 
+    // Called after the description has changed, once Qt has told assistive technology.
+    virtual void DescriptionChanged() {}
+
 private:
-    void ShowHint(std::optional<Point> pointer) {
+    QString Hint(std::optional<Point> pointer) const {
         if (!hint_) {
-            return;
+            return {};
         }
         std::string text = hint_(pointer);
         if (!commands_.empty()) {
             text += "\n" + commands_;
         }
-        const QString hint = QString::fromStdString(text);
-        // As rich text, which Qt wraps, so that a long hint is not one line wider than the window.
-        this->setToolTip(Qt::convertFromPlainText(hint, Qt::WhiteSpaceNormal));
-        this->setAccessibleDescription(hint);
+        return QString::fromStdString(text);
+    }
+
+    // As rich text, which Qt wraps, so that a long hint is not one line wider than the window.
+    static QString AsRichText(const QString& hint) {
+        return Qt::convertFromPlainText(hint, Qt::WhiteSpaceNormal);
+    }
+
+    // Shift+F1, which Qt answers with the "What's This?" text of the control with the focus, or
+    // a click on the control in Qt's "What's This?" mode.
+    static bool AsksWhatsThis(const QEvent& received) {
+        if (received.type() == QEvent::WhatsThis) {
+            return true;
+        }
+        if (received.type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto& key = static_cast<const QKeyEvent&>(received);
+        return key.key() == Qt::Key_F1 && key.modifiers() == Qt::ShiftModifier;
+    }
+
+    // Brings the texts that show the hint up to date. Qt announces a changed description to
+    // assistive technology, so a screen reader hears, for instance, a panel's new readout.
+    void Describe() {
+        const QString hint = Hint(std::nullopt);
+        this->setToolTip(AsRichText(hint));
+        this->setWhatsThis(AsRichText(hint));
+        if (hint != this->accessibleDescription()) {
+            this->setAccessibleDescription(hint);
+            DescriptionChanged();
+        }
     }
 
     std::function<std::string(std::optional<Point>)> hint_;

@@ -1,5 +1,7 @@
 #include "ErrorReport.h"
 
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <new>
 
@@ -26,13 +28,28 @@ ErrorReport ReportOf(const std::exception_ptr& error) {
     }
 }
 
+// A screen reader says the box's title, the heading, and then its text: the text is named by the
+// message alone, so that the heading is heard once. The icon is named by what it shows, and the
+// row of buttons passes no focus on to its button, so that only the button says it has the focus.
+void DescribeForScreenReaders(QMessageBox& box, const QString& message) {
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        label->setAccessibleName(label->pixmap().isNull()
+                                     ? message
+                                     : QString::fromStdString(Translate("ErrorReport", "Warning")));
+    }
+    for (QDialogButtonBox* buttons : box.findChildren<QDialogButtonBox*>()) {
+        buttons->setFocusProxy(nullptr);
+    }
+}
+
 void Show(QWidget* window, const ErrorReport& report) {
     const QString heading = QString::fromStdString(report.heading);
+    const QString message = QString::fromStdString(report.message);
     QMessageBox box(QMessageBox::Warning, heading, {}, QMessageBox::Ok, window);
     // Rich text for a bold heading; the message is escaped, since it may quote what the user typed.
     box.setTextFormat(Qt::RichText);
-    box.setText("<b>" + heading.toHtmlEscaped() + "</b><p>" +
-                QString::fromStdString(report.message).toHtmlEscaped() + "</p>");
+    box.setText("<b>" + heading.toHtmlEscaped() + "</b><p>" + message.toHtmlEscaped() + "</p>");
+    DescribeForScreenReaders(box, message);
     box.exec();
 }
 

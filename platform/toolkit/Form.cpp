@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Accessibility.h"
 #include "Control.h"
 #include "MenuItem.h"
 
@@ -13,6 +14,10 @@ int TabIndex(const QWidget* control) {
 
 }  // namespace
 
+Form::Form() {
+    InstallAccessibility();
+}
+
 void Form::ControlCollection::Add(QWidget& control) {
     control.setParent(&form_);
     form_.added_.push_back(&control);
@@ -20,13 +25,17 @@ void Form::ControlCollection::Add(QWidget& control) {
 
 void Form::ResumeLayout(bool) {
     // Controls that share a tab index are visited in the order they were added.
+    readingOrder_ = added_;
+    std::ranges::stable_sort(readingOrder_, {}, TabIndex);
     std::vector<QWidget*> order;
-    std::ranges::copy_if(added_, std::back_inserter(order), [](const QWidget* control) {
+    std::ranges::copy_if(readingOrder_, std::back_inserter(order), [](const QWidget* control) {
         return control->focusPolicy() & Qt::TabFocus;
     });
-    std::ranges::stable_sort(order, {}, TabIndex);
     for (std::size_t i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
+    }
+    if (!order.empty()) {
+        order.front()->setFocus();
     }
 }
 

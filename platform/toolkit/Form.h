@@ -8,9 +8,12 @@
 
 class MenuItem;
 
-// A top-level window holding controls.
+// A top-level window holding controls. Screen readers meet it as a frame named by its title,
+// holding its controls in reading order.
 class Form : public QWidget {
 public:
+    Form();
+
     // The controls shown in a window, in the order they were added.
     class ControlCollection {
     public:
@@ -31,9 +34,14 @@ public:
     Size AutoScaleBaseSize() const { return autoScaleBaseSize_; }
 
     // Qt lays out nothing by itself here (every control has a fixed place), so suspending and
-    // resuming only brackets the set-up; resuming applies the keyboard order of the tab indices.
+    // resuming only brackets the set-up. Resuming applies the keyboard order of the tab indices
+    // and gives the focus to the first control in it, which takes the keyboard as soon as the
+    // window is active.
     void SuspendLayout() {}
     void ResumeLayout(bool performLayout);
+    // Every control by rising tab index, panels included; those that share one in the order
+    // they were added. Empty until the layout resumes.
+    const std::vector<QWidget*>& ReadingOrder() const { return readingOrder_; }
 
     // Adds the item to the window's own menu, which the Menu key or Shift+F10 opens while a
     // button has the focus, as does a right-click between the controls; its shortcut works
@@ -46,5 +54,6 @@ protected:
 private:
     ControlCollection controls_{*this};
     std::vector<QWidget*> added_;
+    std::vector<QWidget*> readingOrder_;
     Size autoScaleBaseSize_{0, 0};
 };

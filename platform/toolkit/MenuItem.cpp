@@ -3,16 +3,15 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 
-#include "ErrorReport.h"
+#include "CommandQueue.h"
 
 std::string MenuItem::ShortcutText() const {
     return shortcut().toString(QKeySequence::NativeText).toStdString();
 }
 
 void MenuItem::AddClick(EventHandler handler) {
-    connect(this, &QAction::triggered, this, [handler = std::move(handler)] {
-        RunReportingErrors(QApplication::activeWindow(), handler);
-    });
+    connect(this, &QAction::triggered, this,
+            [handler = std::move(handler)] { RunCommand(QApplication::activeWindow(), handler); });
 }
 
 bool OpenContextMenuByKey(QWidget& window, const QKeyEvent& key) {

@@ -9,7 +9,7 @@
 #include "Button.h"
 
 // A command that the user picks from a context menu, or runs by its shortcut anywhere in a
-// window that offers it; an error escaping its handler is reported like a button's. Disabled,
+// window that offers it; it runs as a button's click does (see RunCommand). Disabled,
 // it is greyed in the menu and its shortcut does nothing.
 class MenuItem : public QAction {
 public:

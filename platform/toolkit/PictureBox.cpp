@@ -1,28 +1,15 @@
 #include "PictureBox.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "ErrorReport.h"
+#include "Accessibility.h"
+#include "CommandQueue.h"
 #include "MenuItem.h"
 
-namespace {
-
-// Screen readers present a panel as a picture, with its name and description.
-QAccessibleInterface* PanelAccessibility(const QString&, QObject* object) {
-    auto* panel = dynamic_cast<PictureBox*>(object);
-    // Qt's accessibility cache owns the interface.
-    return panel != nullptr ? new QAccessibleWidget(panel, QAccessible::Graphic) : nullptr;
-}
-
-}  // namespace
-
 PictureBox::PictureBox() {
-    [[maybe_unused]] static const bool accessible =
-        (QAccessible::installFactory(PanelAccessibility), true);
+    InstallAccessibility();
     SetTabStop(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -32,19 +19,24 @@ Color PictureBox::BackColor() const {
 }
 
 void PictureBox::Draw(QRect area, const std::function<void(QPainter&)>& draw) {
-    shownImage_ = nullptr;
+    Paint(area, draw, nullptr);
+}
+
+void PictureBox::DrawShowing(const Bitmap& image, QRect area,
+                             const std::function<void(QPainter&)>& draw) {
+    Paint(area, draw, &image);
+}
+
+void PictureBox::Paint(QRect area, const std::function<void(QPainter&)>& draw,
+                       const Bitmap* shownImage) {
     {
         QPainter painter(&Picture());
         painter.setClipRect(area);
         draw(painter);
     }
+    shownImage_ = shownImage;
     repaint(area);
-}
-
-void PictureBox::DrawShowing(const Bitmap& image, QRect area,
-                             const std::function<void(QPainter&)>& draw) {
-    Draw(area, draw);
-    shownImage_ = &image;
+    ShownChanged();
 }
 
 const Bitmap* PictureBox::ShownImage() const {
@@ -58,6 +50,20 @@ void PictureBox::AddMenuItem(MenuItem& item) {
 
 void PictureBox::AddDoubleClick(EventHandler handler) {
     doubleClick_ = std::move(handler);
+}
+
+void PictureBox::AddShownChange(EventHandler handler) {
+    shownChange_.push_back(std::move(handler));
+}
+
+void PictureBox::DescriptionChanged() {
+    ShownChanged();
+}
+
+void PictureBox::ShownChanged() {
+    for (const EventHandler& handler : shownChange_) {
+        handler();
+    }
 }
 
 QImage& PictureBox::Picture() {
@@ -80,6 +86,6 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && doubleClick_) {
-        RunReportingErrors(window(), doubleClick_);
+        RunCommand(window(), doubleClick_);
     }
 }

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "Bitmap.h"
 #include "Button.h"
@@ -16,7 +17,8 @@ class QPainter;
 
 // A panel that shows what is drawn on it through its Graphics. It keeps the drawing in a picture
 // of its own size at the screen's pixel density, so a repaint by the window system shows the
-// drawing again instead of losing it, and shapes stay sharp on a high-density screen.
+// drawing again instead of losing it, and shapes stay sharp on a high-density screen. Screen
+// readers meet it as a picture with its name and description.
 class PictureBox : public Control<QWidget> {
 public:
     PictureBox();
@@ -37,10 +39,18 @@ public:
     // Adds the item to the menu that a right-click on the panel opens; its shortcut works
     // anywhere in the window.
     void AddMenuItem(MenuItem& item);
-    // Runs the handler when the panel is double-clicked; errors are reported like a click's.
+    // Runs the handler as a command when the panel is double-clicked, as a click runs its own.
     void AddDoubleClick(EventHandler handler);
+    // Runs the handler after every change to what the panel shows or says: each drawing, and
+    // each change of its description (a new readout, for instance).
+    void AddShownChange(EventHandler handler);
 
 private:
+    void DescriptionChanged() override;
+    // Draws, shows the drawing at once and tells the listeners; `shownImage` is the image it
+    // shows whole, if any.
+    void Paint(QRect area, const std::function<void(QPainter&)>& draw, const Bitmap* shownImage);
+    void ShownChanged();
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     QImage& Picture();
@@ -50,4 +60,5 @@ private:
     QImage picture_;
     const Bitmap* shownImage_ = nullptr;
     EventHandler doubleClick_;
+    std::vector<EventHandler> shownChange_;
 };

@@ -11,7 +11,8 @@ enum class ApartmentState { SingleThreaded = 0 };
 void SetCurrentThreadApartmentState(ApartmentState state);
 
 // Holds the UI thread for the given time. The window keeps answering the window system
-// meanwhile (repaints, the desktop's liveness checks), but user input waits until it is over.
+// meanwhile (repaints, the desktop's liveness checks), but user input waits until it is over; a
+// command that a screen reader asks for meanwhile waits until the running one ends (RunCommand).
 void Sleep(std::uint32_t milliseconds);
 
 // While it lives, Sleep records each pause and calls `onPause` instead of waiting, so tests

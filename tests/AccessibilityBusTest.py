@@ -1,0 +1,194 @@
+"""Checks the real program as a screen reader meets it, through the accessibility bus (AT-SPI).
+
+Run by AccessibilityBusTest.sh inside a private D-Bus session, with Debian's python3 and its
+python3-pyatspi. It starts a virtual display (Xvfb), the session's accessibility bus
+(at-spi-bus-launcher) and the program with Qt's accessibility on, then reads and presses the
+window through AT-SPI alone: the first focus, fields set and "RGB" pressed with the swatch's
+description then naming the colour, and a press during ALFA that waits until ALFA has ended.
+It stops only the processes it started.
+Usage: AccessibilityBusTest.py PROGRAM
+"""
+
+import os
+import select
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM = os.path.abspath(sys.argv[1])
+ALFA_SECONDS = 256 * 0.05
+started = []  # the processes this test started, stopped in reverse order at the end
+
+
+def start(command, **options):
+    process = subprocess.Popen(command, **options)
+    started.append(process)
+    return process
+
+
+def stop_started():
+    for process in reversed(started):
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+    print("PASS: " + message, flush=True)
+
+
+def start_display():
+    """A virtual display of its own; Xvfb picks a free display number and tells it."""
+    read_end, write_end = os.pipe()
+    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x640x24", "-nolisten",
+           "tcp"], pass_fds=[write_end])
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        if not select.select([read_end], [], [], 10)[0]:
+            fail("Xvfb did not start within 10 seconds")
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            fail("Xvfb ended before it had a display")
+        number += chunk
+    os.close(read_end)
+    os.environ["DISPLAY"] = ":" + number.decode().strip()
+
+
+def start_accessibility_bus():
+    """The session's accessibility bus, which a desktop starts at login; waits until it is
+    there, without asking for it by name, which would start a second one."""
+    from gi.repository import Gio, GLib
+    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    for _ in range(100):
+        owned = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                  "org.freedesktop.DBus", "NameHasOwner",
+                                  GLib.Variant("(s)", ("org.a11y.Bus",)), None,
+                                  Gio.DBusCallFlags.NONE, -1, None)
+        if owned.unpack()[0]:
+            return
+        time.sleep(0.1)
+    fail("at-spi-bus-launcher did not take the accessibility bus within 10 seconds")
+
+
+def main():
+    start_display()
+    start_accessibility_bus()
+    import pyatspi
+    from gi.repository import GLib
+
+    # Listening before the program starts, so that it knows a screen reader is there and sends
+    # these events.
+    focused = []
+    described = []
+
+    def heard(event):
+        if event.type.startswith("object:state-changed:focused") and event.detail1:
+            focused.append(event.source.name)
+        elif event.type == "object:property-change:accessible-description":
+            described.append((time.monotonic(), event.source.name))
+
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused",
+                                           "object:property-change:accessible-description")
+
+    def wait_for(condition, seconds):
+        """Handles the bus's events until the condition holds; whether it came to hold."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while GLib.MainContext.default().iteration(False):
+                pass
+            if condition():
+                return True
+            time.sleep(0.02)
+        return False
+
+    folder = tempfile.TemporaryDirectory()
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       LC_ALL="C.UTF-8", LANGUAGE="")
+    environment.pop("WAYLAND_DISPLAY", None)
+    program = start([PROGRAM], env=environment, cwd=folder.name)
+
+    def application():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            child = desktop.getChildAtIndex(index)
+            if child is not None and child.name == "colourlab":
+                return child
+        return None
+
+    if not wait_for(lambda: application() is not None or program.poll() is not None, 10):
+        fail("the program did not show up on the accessibility bus within 10 seconds")
+    if program.poll() is not None:
+        fail("the program ended at start with status %d" % program.returncode)
+    # A desktop's window manager makes a new window the active one; the virtual display has none.
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Form1$",
+                    "windowfocus", "--sync"], check=True, timeout=10, stdout=subprocess.DEVNULL)
+
+    frames = [child for child in application()
+              if child.getRoleName() == "frame" and child.name == "Form1"]
+    check(len(frames) == 1, "the window is a frame named Form1")
+    window = frames[0]
+    controls = {child.name: child for child in window}
+    check([child.name for child in window] ==
+          ["Swatch panel", "First component, red or cyan", "Second component, green or magenta",
+           "Third component, blue or yellow", "RGB", "CMY", "CMYK", "ALFA", "Image panel", "Open",
+           "BW", "Sepia", "Color"],
+          "its controls come in reading order")
+
+    first = controls["First component, red or cyan"]
+    check(wait_for(lambda: first.getState().contains(pyatspi.STATE_FOCUSED), 5) and
+          focused[:1] == [first.name], "the first field has the focus from the start")
+
+    def set_fields(*texts):
+        for name, text in zip(["First component, red or cyan", "Second component, green or magenta",
+                               "Third component, blue or yellow"], texts):
+            controls[name].queryEditableText().setTextContents(text)
+
+    def press(caption):
+        action = controls[caption].queryAction()
+        names = [action.getName(index) for index in range(action.nActions)]
+        action.doAction(names.index("Press"))
+
+    swatch = controls["Swatch panel"]
+
+    def swatch_says(text):
+        swatch.clear_cache()
+        return text in swatch.description
+
+    set_fields("255", "128", "0")
+    press("RGB")
+    check(wait_for(lambda: swatch_says("RGB: 255, 128, 0 · #FF8000"), 5),
+          "after the fields are set and RGB pressed, the swatch's description names the colour")
+    check(described and described[-1][1] == "Swatch panel",
+          "and the new description is announced")
+
+    set_fields("1", "2", "3")
+    pressed = time.monotonic()
+    press("ALFA")
+    check(wait_for(lambda: swatch_says("Shows the 50 × 80 swatch"), 5), "ALFA clears the panel")
+    press("RGB")
+    wait_for(lambda: False, 1)
+    check(not swatch_says("#010203"), "RGB pressed during ALFA has not run a second later")
+    check(wait_for(lambda: swatch_says("#010203"), ALFA_SECONDS + 5),
+          "RGB runs once ALFA has ended")
+    ran = described[-1][0] - pressed
+    check(ran >= ALFA_SECONDS - 0.1,
+          "RGB ran %.1f s after ALFA was pressed, ALFA taking %.1f s" % (ran, ALFA_SECONDS))
+
+
+try:
+    main()
+finally:
+    stop_started()
