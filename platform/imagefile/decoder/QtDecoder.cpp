@@ -81,8 +81,10 @@ Bitmap Converted(const QImage& decoded) {
     return bitmap;
 }
 
+// One decode of the file: the image Qt wrote, in our own image when Qt could write there.
 struct Reading {
-    Bitmap image;
+    QImage decoded;
+    Bitmap bitmap;
     std::string format;
     bool ranOut;
 };
@@ -95,44 +97,60 @@ Reading ReadOnce(const InputFile& file, std::uint32_t fillWord) {
     if (!reader.canRead()) {
         throw DecodeFailure(FailureKind::NotAnImage);
     }
-    const std::string format = QString::fromLatin1(reader.format()).toUpper().toStdString();
+    Reading reading{{}, {}, QString::fromLatin1(reader.format()).toUpper().toStdString(), false};
     const QSize size = reader.size();
     const QImage::Format qtFormat = reader.imageFormat();
-    QImage target;
-    Bitmap bitmap;
     if (size.isValid() && !size.isEmpty() && qtFormat != QImage::Format_Invalid) {
         CheckPixelLimit(size);
         if (IsOurWordLayout(qtFormat)) {
             // Qt decodes straight into our image: it reuses a target of the size and format it
             // is about to make.
-            bitmap = Bitmap::WithUnsetPixels(size.width(), size.height());
-            std::ranges::fill(bitmap.Pixels(), fillWord);
-            target = QImage(reinterpret_cast<uchar*>(bitmap.Pixels().data()), size.width(),
-                            size.height(), static_cast<qsizetype>(size.width()) * 4, qtFormat);
+            reading.bitmap = Bitmap::WithUnsetPixels(size.width(), size.height());
+            std::ranges::fill(reading.bitmap.Pixels(), fillWord);
+            reading.decoded =
+                QImage(reinterpret_cast<uchar*>(reading.bitmap.Pixels().data()), size.width(),
+                       size.height(), static_cast<qsizetype>(size.width()) * 4, qtFormat);
         } else {
-            target = QImage(size, qtFormat);
-            if (target.isNull()) {
+            reading.decoded = QImage(size, qtFormat);
+            if (reading.decoded.isNull()) {
                 throw DecodeFailure(FailureKind::OutOfMemory);
             }
-            std::memset(target.bits(), static_cast<int>(fillWord & 0xff),
-                        static_cast<std::size_t>(target.sizeInBytes()));
+            std::memset(reading.decoded.bits(), static_cast<int>(fillWord & 0xff),
+                        static_cast<std::size_t>(reading.decoded.sizeInBytes()));
         }
     }
-    const uchar* ourPixels = bitmap.Pixels().empty() ? nullptr : target.constBits();
-    if (!reader.read(&target)) {
+    const uchar* ourPixels = reading.bitmap.Pixels().empty() ? nullptr : reading.decoded.constBits();
+    if (!reader.read(&reading.decoded)) {
         // A decoder that gives up at the end of the file ran out of it, whether or not it tried
         // to read on.
         const bool atEnd = device.pos() >= device.size();
-        throw device.RanOut() || atEnd ? DecodeFailure(FailureKind::Truncated, {format})
-                              : DecodeFailure(FailureKind::QtCouldNotDecode,
-                                              {format, reader.errorString().toStdString()});
+        throw device.RanOut() || atEnd
+            ? DecodeFailure(FailureKind::Truncated, {reading.format})
+            : DecodeFailure(FailureKind::QtCouldNotDecode,
+                            {reading.format, reader.errorString().toStdString()});
     }
-    if (ourPixels == nullptr || target.constBits() != ourPixels) {
-        bitmap = Converted(target);
-    } else if (qtFormat == QImage::Format_RGB32) {
-        MakeOpaque(bitmap);
+    if (ourPixels != nullptr && reading.decoded.constBits() != ourPixels) {
+        reading.bitmap = Bitmap();  // Qt made an image of its own after all
     }
-    return {std::move(bitmap), format, device.RanOut()};
+    reading.ranOut = device.RanOut();
+    return reading;
+}
+
+bool SamePixels(const QImage& first, const QImage& second) {
+    return first.size() == second.size() && first.format() == second.format() &&
+           first.sizeInBytes() == second.sizeInBytes() &&
+           std::memcmp(first.constBits(), second.constBits(),
+                       static_cast<std::size_t>(first.sizeInBytes())) == 0;
+}
+
+Bitmap OurImage(Reading reading) {
+    if (reading.bitmap.Pixels().empty()) {
+        return Converted(reading.decoded);
+    }
+    if (reading.decoded.format() == QImage::Format_RGB32) {
+        MakeOpaque(reading.bitmap);
+    }
+    return std::move(reading.bitmap);
 }
 
 }  // namespace
@@ -150,11 +168,8 @@ void LoadQtDecoders() {
 
 void DecodeWithQt(const InputFile& file, RowSink& sink, const BufferFill& fill) {
     Reading first = ReadOnce(file, fill.WordForQt());
-    if (first.ranOut) {
-        const Reading second = ReadOnce(file, ~fill.WordForQt());
-        if (!std::ranges::equal(first.image.Pixels(), second.image.Pixels())) {
-            throw DecodeFailure(FailureKind::Truncated, {first.format});
-        }
+    if (first.ranOut && !SamePixels(first.decoded, ReadOnce(file, ~fill.WordForQt()).decoded)) {
+        throw DecodeFailure(FailureKind::Truncated, {first.format});
     }
-    SendImage(first.image, sink);
+    SendImage(OurImage(std::move(first)), sink);
 }
