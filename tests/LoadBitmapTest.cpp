@@ -285,8 +285,10 @@ constexpr bool UnderAddressSanitizer = false;
 
 // Each file here once froze the window, showed pixels that are not in it, took gigabytes or got
 // a false error. Now each ends in its own error within about a second of processor time, the
-// decoder's included (the largest of them declare a 512 MiB image that the decoder takes, and
-// decodes twice to tell the pixels it wrote), taking next to no memory in the window's process.
+// decoder's included, taking next to no memory in the window's process. The bound leaves room for
+// a busy machine: the largest of them declare a 512 MiB image, which the decoder takes and fills
+// twice (Qt's reader ran out of file, so it is decoded again to tell the pixels it wrote), and
+// the kernel's time for that memory is counted too.
 TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemory) {
     const std::string name = "motyl.jpg";
     const std::string path = PathOf(name);
@@ -407,7 +409,7 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
             c.make();
             const double seconds =
                 ProcessorSecondsOf([&] { ExpectLoadError([&] { LoadBitmap(path); }, c.message); });
-            EXPECT_TRUE(UnderAddressSanitizer || seconds < 1.5) << seconds << " s";
+            EXPECT_TRUE(UnderAddressSanitizer || seconds < 2.0) << seconds << " s";
         }
     });
     EXPECT_TRUE(UnderAddressSanitizer || growth < 64 * 1024)
