@@ -86,7 +86,9 @@ Outcome Decode(std::uint32_t pattern) {
     try {
         const InputFile file(input);
         BitmapSink sink(fill);
-        DecodeImage(file, sink, fill);
+        const DecoderKind kind = DecoderFor(file);
+        kind == DecoderKind::Qt ? DecodeWithQt(file, sink, fill)
+                                : DecodeImage(kind, file, sink, fill);
         return sink.Image();
     } catch (const DecodeFailure& failure) {
         if (failure.Details().size() != DetailCountOf(failure.Kind()) ||

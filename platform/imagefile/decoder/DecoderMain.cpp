@@ -1,40 +1,48 @@
 // colourlab-decoder: decodes one image file for ColourLab's window, in a process of its own that
 // the kernel bounds. The window starts it with the descriptors of DecoderChannel.h and reads the
-// image, or why there is none, from the ring and its messages; it takes no arguments.
+// image, or why there is none, from the ring and its messages; it takes no arguments. JPEG, PNG,
+// GIF and X bitmaps are decoded here; a file of any other format goes on to the program beside
+// this one that loads Qt's readers, colourlab-decoder-qt, which takes several times as long to
+// start.
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <exception>
-#include <new>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
 
 #include "BufferFill.h"
-#include "DecodeFailure.h"
 #include "DecodeImage.h"
 #include "DecoderChannel.h"
+#include "DecoderRun.h"
 #include "InputFile.h"
-#include "QtDecoder.h"
 #include "RingSink.h"
 #include "Sandbox.h"
 
-// The process ends with _exit: nothing it holds needs tearing down, and the sandbox would refuse
-// what Qt's and the sanitizers' exit handlers do.
+namespace {
+
+[[noreturn]] void HandToQtDecoder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::string program = (self.parent_path() / "colourlab-decoder-qt").string();
+    char* arguments[] = {program.data(), nullptr};
+    execv(program.c_str(), arguments);
+    throw std::runtime_error("cannot start " + program + ": " + std::strerror(errno));
+}
+
+}  // namespace
+
 int main() {
-    try {
-        LoadQtDecoders();
+    RunDecoder([] {
+        const InputFile file(ImageDescriptor);
+        const DecoderKind kind = DecoderFor(file);
+        if (kind == DecoderKind::Qt) {
+            HandToQtDecoder();
+        }
         RingSink sink;
         EnterSandbox();
-        const InputFile file(ImageDescriptor);
-        DecodeImage(file, sink, BufferFill::ForProgram());
-    } catch (const DecodeFailure& failure) {
-        RingSink::SendFailure(failure);
-        _exit(1);
-    } catch (const std::bad_alloc&) {
-        RingSink::SendFailure(DecodeFailure(FailureKind::OutOfMemory));
-        _exit(1);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "colourlab-decoder: %s\n", error.what());
-        _exit(2);
-    }
-    _exit(0);
+        DecodeImage(kind, file, sink, BufferFill::ForProgram());
+    });
 }
