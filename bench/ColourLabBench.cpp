@@ -19,9 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "LoadBitmap.h"
 #include "Errors.h"
 #include "FilterKernels.h"
+#include "LoadBitmap.h"
 #include "PixelFilters.h"
 
 extern char** environ;

@@ -72,8 +72,7 @@ private:
 };
 
 void WriteInput(const std::uint8_t* data, std::size_t size) {
-    if (ftruncate(input, 0) != 0 ||
-        pwrite(input, data, size, 0) != static_cast<ssize_t>(size)) {
+    if (ftruncate(input, 0) != 0 || pwrite(input, data, size, 0) != static_cast<ssize_t>(size)) {
         Fail("cannot write the input");
     }
 }

@@ -292,8 +292,8 @@ QByteArray GreyPng(int width, int height, int level, int textBytes) {
 QByteArray IconOfPng(const QByteArray& png) {
     QByteArray icon;
     AppendLittle(icon, 0, 2);
-    AppendLittle(icon, 1, 2);  // an icon
-    AppendLittle(icon, 1, 2);  // of one image
+    AppendLittle(icon, 1, 2);          // an icon
+    AppendLittle(icon, 1, 2);          // of one image
     icon.append(QByteArray(4, '\0'));  // 256 x 256, no palette
     AppendLittle(icon, 1, 2);
     AppendLittle(icon, 32, 2);

@@ -386,14 +386,13 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
         {"run-length BMP that stops after 8 of its 64 rows",
          [&] { WriteBytes(name, RunLengthBmp(8, 64, 8)); }, truncated + "BMP data does."},
         {"1.5 KB run-length BMP declaring 11000 x 11000",
-         [&] { WriteBytes(name, RunLengthBmp(11000, 11000, 5)); },
-         truncated + "BMP data does."},
+         [&] { WriteBytes(name, RunLengthBmp(11000, 11000, 5)); }, truncated + "BMP data does."},
         {"BMP with a 124-byte header and a data offset of 0, 3 bytes short",
          [&] { WriteBytes(name, BitFieldBmp(16, 16, 124, 3)); }, truncated + "BMP data does."},
         {"BMP with bit-field masks and a data offset of 0, 3 bytes short",
          [&] { WriteBytes(name, BitFieldBmp(16, 16, 40, 3)); }, truncated + "BMP data does."},
-        {"84-byte XBM declaring 5792 x 5792",
-         [&] { WriteBytes(name, Xbm(5792, 5792, 2, false)); }, truncated + "XBM data does."},
+        {"84-byte XBM declaring 5792 x 5792", [&] { WriteBytes(name, Xbm(5792, 5792, 2, false)); },
+         truncated + "XBM data does."},
         {"GIF declaring 65535 x 65535",
          [&] { WriteBytes(name, CheckerGif(65535, 65535, 65535, 65535, 1)); },
          cannotRead + "it is too large: the image is 65535 x 65535 pixels, more than the "
@@ -463,7 +462,8 @@ TEST_F(LoadBitmapTest, FilesOnceRefusedOrShownWrongGiveTheirPicture) {
         ASSERT_EQ(loaded.Height(), c.height);
         for (int y = 0; y < loaded.Height(); ++y) {
             for (int x = 0; x < loaded.Width(); ++x) {
-                ASSERT_EQ(loaded.ScanLine(y)[x], c.colour(x, y)) << "pixel (" << x << ", " << y << ")";
+                ASSERT_EQ(loaded.ScanLine(y)[x], c.colour(x, y))
+                    << "pixel (" << x << ", " << y << ")";
             }
         }
     }
@@ -475,11 +475,11 @@ TEST(PixelLimitTest, SidesUpToTwoToTheThirtyTwoAreCheckedWithoutOverflow) {
         std::uint64_t height;
         bool within;
     };
-    for (const Case& c : {Case{1, 1, true}, Case{11585, 11585, true}, Case{11586, 11586, false},
-                          Case{std::uint64_t{1} << 27, 1, true},
-                          Case{(std::uint64_t{1} << 27) + 1, 1, false},
-                          Case{0xffffffffu, 0xffffffffu, false}, Case{0x100000000u, 0x100000000u, false},
-                          Case{0xffffffffu, 1, false}, Case{0, 5, false}, Case{5, 0, false}}) {
+    for (const Case& c :
+         {Case{1, 1, true}, Case{11585, 11585, true}, Case{11586, 11586, false},
+          Case{std::uint64_t{1} << 27, 1, true}, Case{(std::uint64_t{1} << 27) + 1, 1, false},
+          Case{0xffffffffu, 0xffffffffu, false}, Case{0x100000000u, 0x100000000u, false},
+          Case{0xffffffffu, 1, false}, Case{0, 5, false}, Case{5, 0, false}}) {
         EXPECT_EQ(IsWithinPixelLimit(c.width, c.height), c.within) << c.width << " x " << c.height;
     }
 }

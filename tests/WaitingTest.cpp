@@ -44,7 +44,8 @@ TEST(WaitingForAnotherProcess, TheWindowRepaintsAndTimersRunMeanwhile) {
     std::atomic<bool> timerRan = false;
     QTimer::singleShot(0, [&] { timerRan = true; });
     window.update();
-    RunWhileWindowWaits([&] { WaitUntil([&] { return timerRan && window.paints > paintsBefore; }); });
+    RunWhileWindowWaits(
+        [&] { WaitUntil([&] { return timerRan && window.paints > paintsBefore; }); });
     EXPECT_TRUE(timerRan);
     EXPECT_GT(window.paints, paintsBefore);
 }

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <new>
 
+#include "LoadLimits.h"
+#include "Translation.h"
 #include "internal/DecoderProcess.h"
 #include "internal/ImageFile.h"
 #include "internal/LoadErrors.h"
-#include "LoadLimits.h"
-#include "Translation.h"
 
 namespace {
 

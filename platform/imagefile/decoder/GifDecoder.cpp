@@ -130,7 +130,8 @@ Bitmap ReadImage(GifFileType* gif, const GifInput& input, int transparent) {
             throw FailureOf(gif->Error, input);
         }
         std::uint32_t* row = image.ScanLine(frame.Top + y) + frame.Left;
-        std::ranges::transform(line, row, [&palette](GifPixelType index) { return palette[index]; });
+        std::ranges::transform(line, row,
+                               [&palette](GifPixelType index) { return palette[index]; });
     }
     return image;
 }

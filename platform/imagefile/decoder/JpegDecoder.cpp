@@ -203,8 +203,8 @@ void ReadAllRows(JpegSession& session, Output output, RowSink& sink, JSAMPLE* ro
         const JDIMENSION first = session.info.output_scanline;
         const JDIMENSION count =
             std::min({RowsPerRead, bandRows, session.info.output_height - first});
-        std::uint32_t* band = sink.Band(static_cast<std::int32_t>(first),
-                                        static_cast<std::int32_t>(count)).data();
+        std::uint32_t* band =
+            sink.Band(static_cast<std::int32_t>(first), static_cast<std::int32_t>(count)).data();
         for (JDIMENSION i = 0; i < count; ++i) {
             rows[i] = output != Output::Words ? rowBuffer + i * rowSamples
                                               : reinterpret_cast<JSAMPROW>(band + i * width);

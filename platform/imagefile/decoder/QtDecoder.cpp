@@ -31,9 +31,8 @@ public:
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override {
-        const ssize_t count =
-            file_.ReadAt(pos(), {reinterpret_cast<unsigned char*>(data),
-                                 static_cast<std::size_t>(maxSize)});
+        const ssize_t count = file_.ReadAt(
+            pos(), {reinterpret_cast<unsigned char*>(data), static_cast<std::size_t>(maxSize)});
         ranOut_ = ranOut_ || count < maxSize;
         return count;
     }
@@ -119,7 +118,8 @@ Reading ReadOnce(const InputFile& file, std::uint32_t fillWord) {
                         static_cast<std::size_t>(reading.decoded.sizeInBytes()));
         }
     }
-    const uchar* ourPixels = reading.bitmap.Pixels().empty() ? nullptr : reading.decoded.constBits();
+    const uchar* ourPixels =
+        reading.bitmap.Pixels().empty() ? nullptr : reading.decoded.constBits();
     if (!reader.read(&reading.decoded)) {
         // A decoder that gives up at the end of the file ran out of it, whether or not it tried
         // to read on.

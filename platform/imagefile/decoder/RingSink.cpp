@@ -59,7 +59,8 @@ std::int32_t RingSink::BandRows() const noexcept {
 }
 
 std::span<std::uint32_t> RingSink::Band(std::int32_t, std::int32_t count) noexcept {
-    const std::size_t words = static_cast<std::size_t>(rowBytes_ / 4) * static_cast<std::size_t>(count);
+    const std::size_t words =
+        static_cast<std::size_t>(rowBytes_ / 4) * static_cast<std::size_t>(count);
     if (!wideRow_.empty()) {
         return wideRow_;
     }

@@ -50,14 +50,16 @@ rlim_t AddressSpaceBytes() {
 
 // The system calls decoding needs; glibc's fstat is an fstatat of the descriptor itself.
 void AllowDecoding(scmp_filter_ctx filter) {
-    for (const int call :
-         {SCMP_SYS(read), SCMP_SYS(pread64), SCMP_SYS(readv), SCMP_SYS(write), SCMP_SYS(writev),
-          SCMP_SYS(lseek), SCMP_SYS(close), SCMP_SYS(fstat), SCMP_SYS(mmap), SCMP_SYS(munmap),
-          SCMP_SYS(mremap), SCMP_SYS(mprotect), SCMP_SYS(brk), SCMP_SYS(madvise), SCMP_SYS(futex),
-          SCMP_SYS(rt_sigreturn), SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigaction),
-          SCMP_SYS(sigaltstack), SCMP_SYS(getpid), SCMP_SYS(gettid), SCMP_SYS(tgkill),
-          SCMP_SYS(clock_gettime), SCMP_SYS(clock_getres), SCMP_SYS(gettimeofday),
-          SCMP_SYS(getrandom), SCMP_SYS(sched_yield), SCMP_SYS(exit), SCMP_SYS(exit_group)}) {
+    for (const int call : {SCMP_SYS(read),         SCMP_SYS(pread64),        SCMP_SYS(readv),
+                           SCMP_SYS(write),        SCMP_SYS(writev),         SCMP_SYS(lseek),
+                           SCMP_SYS(close),        SCMP_SYS(fstat),          SCMP_SYS(mmap),
+                           SCMP_SYS(munmap),       SCMP_SYS(mremap),         SCMP_SYS(mprotect),
+                           SCMP_SYS(brk),          SCMP_SYS(madvise),        SCMP_SYS(futex),
+                           SCMP_SYS(rt_sigreturn), SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigaction),
+                           SCMP_SYS(sigaltstack),  SCMP_SYS(getpid),         SCMP_SYS(gettid),
+                           SCMP_SYS(tgkill),       SCMP_SYS(clock_gettime),  SCMP_SYS(clock_getres),
+                           SCMP_SYS(gettimeofday), SCMP_SYS(getrandom),      SCMP_SYS(sched_yield),
+                           SCMP_SYS(exit),         SCMP_SYS(exit_group)}) {
         if (seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) != 0) {
             throw std::runtime_error("cannot build the decoder's system-call filter");
         }

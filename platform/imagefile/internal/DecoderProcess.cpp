@@ -50,9 +50,10 @@ private:
     int descriptor_;
 };
 
-[[noreturn]] void ThrowSystemError(const std::string& path, const char* what) {
-    throw CannotRead(path, FillIn(Translate("LoadErrors", "the system could not %1 (%2)"),
-                                  {what, std::strerror(errno)}));
+// what says, in the user's words, what the system could not do.
+[[noreturn]] void ThrowSystemError(const std::string& path, const std::string& what) {
+    throw CannotRead(path,
+                     FillIn(Translate("LoadErrors", "%1 (%2)"), {what, std::strerror(errno)}));
 }
 
 // The ring both processes map; the window only reads it.
@@ -60,11 +61,15 @@ class Ring {
 public:
     explicit Ring(const std::string& path) : file_(memfd_create("colourlab-ring", MFD_CLOEXEC)) {
         if (file_.Get() < 0 || ftruncate(file_.Get(), static_cast<off_t>(RingBytes)) != 0) {
-            ThrowSystemError(path, "make the decoder's shared memory");
+            ThrowSystemError(
+                path,
+                Translate("LoadErrors", "the system could not make the decoder's shared memory"));
         }
         void* bytes = mmap(nullptr, RingBytes, PROT_READ, MAP_SHARED, file_.Get(), 0);
         if (bytes == MAP_FAILED) {
-            ThrowSystemError(path, "map the decoder's shared memory");
+            ThrowSystemError(
+                path,
+                Translate("LoadErrors", "the system could not map the decoder's shared memory"));
         }
         bytes_ = static_cast<const unsigned char*>(bytes);
     }
@@ -88,7 +93,8 @@ struct Pipe {
 Pipe MakePipe(const std::string& path) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
-        ThrowSystemError(path, "make a pipe to the decoder");
+        ThrowSystemError(
+            path, Translate("LoadErrors", "the system could not make a pipe to the decoder"));
     }
     return {Descriptor(ends[0]), Descriptor(ends[1])};
 }
@@ -97,7 +103,8 @@ Pipe MakePipe(const std::string& path) {
 Pipe MakeSocketPair(const std::string& path) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-        ThrowSystemError(path, "make a connection to the decoder");
+        ThrowSystemError(
+            path, Translate("LoadErrors", "the system could not make a connection to the decoder"));
     }
     shutdown(ends[0], SHUT_WR);
     shutdown(ends[1], SHUT_RD);
@@ -109,7 +116,8 @@ Pipe MakeSocketPair(const std::string& path) {
 Descriptor HighCopy(int descriptor, const std::string& path) {
     const int copy = fcntl(descriptor, F_DUPFD_CLOEXEC, FromWindowDescriptor + 1);
     if (copy < 0) {
-        ThrowSystemError(path, "pass the file to the decoder");
+        ThrowSystemError(
+            path, Translate("LoadErrors", "the system could not pass the file to the decoder"));
     }
     return Descriptor(copy);
 }
@@ -127,8 +135,7 @@ pid_t StartDecoder(const std::string& decoderPath, const std::string& path,
     std::string program = decoderPath;
     char* arguments[] = {program.data(), nullptr};
     pid_t decoder = 0;
-    const int error =
-        posix_spawn(&decoder, program.c_str(), &actions, nullptr, arguments, environ);
+    const int error = posix_spawn(&decoder, program.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         throw DecoderNotStarted(path, decoderPath, error);
@@ -152,8 +159,8 @@ bool ReadExactly(int descriptor, void* into, std::size_t size, Clock::time_point
                  Received& received) {
     auto* next = static_cast<char*>(into);
     while (size > 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         pollfd waiting{descriptor, POLLIN, 0};
         const int ready = left.count() > 0 ? poll(&waiting, 1, static_cast<int>(left.count())) : 0;
         if (ready == 0) {
@@ -186,8 +193,9 @@ bool Take(const DecoderMessage& message, const Ring& ring, int fromWindow,
         case MessageKind::ImageSize:
             if (!received.image.Pixels().empty() ||
                 !IsWithinPixelLimit(message.first, message.second)) {
-                received.misbehaved = FillIn(Translate("LoadErrors", "it sent an image of %1 x %2 pixels"),
-                                             {std::to_string(message.first), std::to_string(message.second)});
+                received.misbehaved =
+                    FillIn(Translate("LoadErrors", "it sent an image of %1 x %2 pixels"),
+                           {std::to_string(message.first), std::to_string(message.second)});
                 return false;
             }
             received.image = Bitmap::WithUnsetPixels(static_cast<std::int32_t>(message.first),
@@ -217,7 +225,8 @@ bool Take(const DecoderMessage& message, const Ring& ring, int fromWindow,
             }
             received.failure = DecodeFailure::Parse(record);
             if (!received.failure) {
-                received.misbehaved = Translate("LoadErrors", "it gave a reason ColourLab cannot read");
+                received.misbehaved =
+                    Translate("LoadErrors", "it gave a reason ColourLab cannot read");
             }
             return false;
         }
@@ -284,9 +293,9 @@ Bitmap Outcome(const std::string& path, Received received, const Ending& ending)
     }
     if (WEXITSTATUS(status) != 0 || received.image.Pixels().empty() ||
         received.bytes != received.imageBytes) {
-        throw DecoderStopped(path, FillIn(Translate("LoadErrors",
-                                                    "it ended with status %1 and no whole image"),
-                                          {std::to_string(WEXITSTATUS(status))}));
+        throw DecoderStopped(
+            path, FillIn(Translate("LoadErrors", "it ended with status %1 and no whole image"),
+                         {std::to_string(WEXITSTATUS(status))}));
     }
     return std::move(received.image);
 }

@@ -67,9 +67,9 @@ ImageLoadError DecoderFailed(const std::string& path, const DecodeFailure& failu
             return CannotRead(path, FillIn(Translate("LoadErrors", "the %1 data is corrupt (%2)"),
                                            {details[0], details[1]}));
         case FailureKind::QtCouldNotDecode:
-            return CannotRead(path,
-                              FillIn(Translate("LoadErrors", "Qt could not decode its %1 data (%2)"),
-                                     {details[0], details[1]}));
+            return CannotRead(
+                path, FillIn(Translate("LoadErrors", "Qt could not decode its %1 data (%2)"),
+                             {details[0], details[1]}));
         case FailureKind::UnreadableJpegKind:
             return CannotRead(
                 path, FillIn(Translate("LoadErrors",
@@ -95,18 +95,19 @@ ImageLoadError DecoderFailed(const std::string& path, const DecodeFailure& failu
         case FailureKind::OutOfMemory:
             return DecoderOutOfMemory(path);
         case FailureKind::ReadFailed:
-            return CannotRead(path, FillIn(Translate("LoadErrors",
-                                                     "the file could not be read (%1)"),
-                                           {details[0]}));
+            return CannotRead(
+                path,
+                FillIn(Translate("LoadErrors", "the file could not be read (%1)"), {details[0]}));
     }
-    return DecoderStopped(path, Translate("LoadErrors", "it gave a reason ColourLab does not know"));
+    return DecoderStopped(path,
+                          Translate("LoadErrors", "it gave a reason ColourLab does not know"));
 }
 
 ImageLoadError DecoderTookTooLong(const std::string& path, bool wallClock) {
     return wallClock
-               ? TooLarge(path, FillIn(Translate("LoadErrors",
-                                                 "decoding it took longer than %1 seconds"),
-                                       {std::to_string(DecoderWallSeconds)}))
+               ? TooLarge(path,
+                          FillIn(Translate("LoadErrors", "decoding it took longer than %1 seconds"),
+                                 {std::to_string(DecoderWallSeconds)}))
                : TooLarge(path, FillIn(Translate("LoadErrors",
                                                  "decoding it took longer than %1 seconds of "
                                                  "processor time, the most a load may take here"),
@@ -121,8 +122,8 @@ ImageLoadError DecoderOutOfMemory(const std::string& path) {
 }
 
 ImageLoadError DecoderStopped(const std::string& path, const std::string& detail) {
-    return CannotRead(path, FillIn(Translate("LoadErrors", "the decoder stopped on this file (%1)"),
-                                   {detail}));
+    return CannotRead(
+        path, FillIn(Translate("LoadErrors", "the decoder stopped on this file (%1)"), {detail}));
 }
 
 ImageLoadError DecoderKilled(const std::string& path) {

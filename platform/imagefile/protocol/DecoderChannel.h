@@ -10,9 +10,9 @@
 // while the next band is decoded.
 
 // The descriptors the decoder process starts with.
-constexpr int ImageDescriptor = 3;     // the image file, read-only
-constexpr int RingDescriptor = 4;      // the ring, a memory file of RingBytes
-constexpr int ToWindowDescriptor = 5;  // messages to the window
+constexpr int ImageDescriptor = 3;       // the image file, read-only
+constexpr int RingDescriptor = 4;        // the ring, a memory file of RingBytes
+constexpr int ToWindowDescriptor = 5;    // messages to the window
 constexpr int FromWindowDescriptor = 6;  // the slots the window has copied, one word each
 
 constexpr std::uint32_t RingSlots = 8;
