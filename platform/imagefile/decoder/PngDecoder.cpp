@@ -104,7 +104,10 @@ void ReadRows(PngSession& session, RowSink& sink, std::int32_t width, std::int32
         const std::int32_t count = std::min(sink.BandRows(), height - first);
         std::uint32_t* band = sink.Band(first, count).data();
         for (std::int32_t i = 0; i < count; ++i) {
-            png_read_row(session.png, reinterpret_cast<png_bytep>(band + i * rowPixels), nullptr);
+            png_read_row(
+                session.png,
+                reinterpret_cast<png_bytep>(band + static_cast<std::size_t>(i) * rowPixels),
+                nullptr);
         }
         sink.Written(count);
         first += count;

@@ -64,10 +64,12 @@ void AllowDecoding(scmp_filter_ctx filter) {
             throw std::runtime_error("cannot build the decoder's system-call filter");
         }
     }
-    if (seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(newfstatat), 1,
-                         SCMP_A3(SCMP_CMP_MASKED_EQ, AT_EMPTY_PATH, AT_EMPTY_PATH)) != 0 ||
-        seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(statx), 1,
-                         SCMP_A2(SCMP_CMP_MASKED_EQ, AT_EMPTY_PATH, AT_EMPTY_PATH)) != 0) {
+    // Only for the descriptor itself: its flags hold AT_EMPTY_PATH.
+    const scmp_arg_cmp newfstatatFlags{3, SCMP_CMP_MASKED_EQ, AT_EMPTY_PATH, AT_EMPTY_PATH};
+    const scmp_arg_cmp statxFlags{2, SCMP_CMP_MASKED_EQ, AT_EMPTY_PATH, AT_EMPTY_PATH};
+    if (seccomp_rule_add_array(filter, SCMP_ACT_ALLOW, SCMP_SYS(newfstatat), 1, &newfstatatFlags) !=
+            0 ||
+        seccomp_rule_add_array(filter, SCMP_ACT_ALLOW, SCMP_SYS(statx), 1, &statxFlags) != 0) {
         throw std::runtime_error("cannot build the decoder's system-call filter");
     }
 }

@@ -200,7 +200,8 @@ bool Take(const DecoderMessage& message, const Ring& ring, int fromWindow,
             }
             received.image = Bitmap::WithUnsetPixels(static_cast<std::int32_t>(message.first),
                                                      static_cast<std::int32_t>(message.second));
-            received.imageBytes = BitmapBytes(received.image.Width(), received.image.Height());
+            received.imageBytes = static_cast<std::uint64_t>(
+                BitmapBytes(received.image.Width(), received.image.Height()));
             return true;
         case MessageKind::Band: {
             if (message.slot >= RingSlots || message.second > SlotBytes ||
