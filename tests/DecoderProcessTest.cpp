@@ -35,12 +35,13 @@ TEST_F(DecoderProcessTest, EveryWayADecoderEndsIsReportedAsSuch) {
     const std::string path = PathOf("motyl.jpg");
     const std::string cannotRead = "Cannot read \"" + path + "\": ";
     const std::string stopped = cannotRead + "the decoder stopped on this file (";
+    // SIGSEGV, or SIGABRT under AddressSanitizer, which catches the first to report it.
     struct Case {
         const char* word;
         std::string message;
     };
     const Case cases[] = {
-        {"crash", stopped + "signal 11, "},
+        {"crash", stopped + "signal "},
         {"spin", cannotRead + "it is too large: decoding it took longer than 10 seconds of "
                               "processor time, the most a load may take here."},
         {"killed", cannotRead + "the decoder was killed, by the system or another program, "

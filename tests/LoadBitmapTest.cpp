@@ -312,7 +312,7 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
         png[png.indexOf("IHDR") + 12] = 16;
         png[png.indexOf("IHDR") + 13] = 6;
         DeclarePngSize(png, side, side);
-        return png.first(png.indexOf("IDAT") + 64);
+        return png.left(png.indexOf("IDAT") + 64);
     };
 
     struct Case {

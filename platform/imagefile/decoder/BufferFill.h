@@ -2,8 +2,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "Bitmap.h"
+
+// Sets every word of words to word. It copies ever larger runs of the words already set, so that
+// an image of hundreds of megabytes is filled at the speed of memcpy, also under the sanitizers.
+void FillWords(std::span<std::uint32_t> words, std::uint32_t word);
 
 // How the decoders start the images they write into. The program leaves an image unset where
 // the decoder writes every pixel or fails (libjpeg, libpng, our own conversions), and zero-fills

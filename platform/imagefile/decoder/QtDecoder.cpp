@@ -6,7 +6,6 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include "DecodeFailure.h"
 #include "LoadLimits.h"
@@ -105,7 +104,7 @@ Reading ReadOnce(const InputFile& file, std::uint32_t fillWord) {
             // Qt decodes straight into our image: it reuses a target of the size and format it
             // is about to make.
             reading.bitmap = Bitmap::WithUnsetPixels(size.width(), size.height());
-            std::ranges::fill(reading.bitmap.Pixels(), fillWord);
+            FillWords(reading.bitmap.Pixels(), fillWord);
             reading.decoded =
                 QImage(reinterpret_cast<uchar*>(reading.bitmap.Pixels().data()), size.width(),
                        size.height(), static_cast<qsizetype>(size.width()) * 4, qtFormat);

@@ -48,7 +48,9 @@ rlim_t AddressSpaceBytes() {
     return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
 
-// The system calls decoding needs; glibc's fstat is an fstatat of the descriptor itself.
+// The system calls decoding needs; glibc's fstat is an fstatat of the descriptor itself. A pipe
+// reaches nothing outside the process; the sanitizers probe whether memory is readable through
+// one.
 void AllowDecoding(scmp_filter_ctx filter) {
     for (const int call : {SCMP_SYS(read),         SCMP_SYS(pread64),        SCMP_SYS(readv),
                            SCMP_SYS(write),        SCMP_SYS(writev),         SCMP_SYS(lseek),
@@ -59,7 +61,8 @@ void AllowDecoding(scmp_filter_ctx filter) {
                            SCMP_SYS(sigaltstack),  SCMP_SYS(getpid),         SCMP_SYS(gettid),
                            SCMP_SYS(tgkill),       SCMP_SYS(clock_gettime),  SCMP_SYS(clock_getres),
                            SCMP_SYS(gettimeofday), SCMP_SYS(getrandom),      SCMP_SYS(sched_yield),
-                           SCMP_SYS(exit),         SCMP_SYS(exit_group)}) {
+                           SCMP_SYS(exit),         SCMP_SYS(exit_group),     SCMP_SYS(pipe),
+                           SCMP_SYS(pipe2)}) {
         if (seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) != 0) {
             throw std::runtime_error("cannot build the decoder's system-call filter");
         }
