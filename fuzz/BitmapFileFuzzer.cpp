@@ -86,8 +86,7 @@ Outcome Decode(std::uint32_t pattern) {
         const InputFile file(input);
         BitmapSink sink(fill);
         const DecoderKind kind = DecoderFor(file);
-        kind == DecoderKind::Qt ? DecodeWithQt(file, sink, fill)
-                                : DecodeImage(kind, file, sink, fill);
+        kind == DecoderKind::Qt ? DecodeWithQt(file, sink) : DecodeImage(kind, file, sink, fill);
         return sink.Image();
     } catch (const DecodeFailure& failure) {
         if (failure.Details().size() != DetailCountOf(failure.Kind()) ||

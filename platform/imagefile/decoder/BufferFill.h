@@ -10,11 +10,11 @@
 // an image of hundreds of megabytes is filled at the speed of memcpy, also under the sanitizers.
 void FillWords(std::span<std::uint32_t> words, std::uint32_t word);
 
-// How the decoders start the images they write into. The program leaves an image unset where
-// the decoder writes every pixel or fails (libjpeg, libpng, our own conversions), and zero-fills
-// the images it hands to Qt's decoders, some of which leave pixels unwritten in files they accept
-// (those a run-length BMP skips, say). The fuzzer instead starts every image with a pattern of its
-// own and decodes each file twice, so that a pixel no decoder wrote shows up as a difference.
+// How the decoders that write every pixel or fail (libpng's interlaced images, and the fuzzer's
+// own images for every decoder) start the images they write into. The program leaves them unset:
+// filling them first would cost a whole extra pass over a large image. The fuzzer instead starts
+// every image with a pattern of its own and decodes each file twice, so that a pixel no decoder
+// wrote shows up as a difference. (Qt's readers are checked by QtDecoder itself.)
 class BufferFill {
 public:
     static BufferFill ForProgram() { return BufferFill(std::nullopt); }
@@ -22,8 +22,6 @@ public:
 
     // An image for a decoder that writes every pixel or fails.
     Bitmap ImageForFullWriter(std::int32_t width, std::int32_t height) const;
-    // The word an image for Qt starts with (its bytes, for images of other pixel formats).
-    std::uint32_t WordForQt() const { return pattern_.value_or(0); }
 
 private:
     explicit BufferFill(std::optional<std::uint32_t> pattern) : pattern_(pattern) {}

@@ -1,7 +1,6 @@
 // colourlab-decoder-qt: decodes, as colourlab-decoder does, a file of a format that only Qt's
 // readers read; colourlab-decoder hands such files on to it, with the same descriptors.
 
-#include "BufferFill.h"
 #include "DecoderChannel.h"
 #include "DecoderRun.h"
 #include "InputFile.h"
@@ -15,6 +14,6 @@ int main() {
         RingSink sink;
         EnterSandbox();
         const InputFile file(ImageDescriptor);
-        DecodeWithQt(file, sink, BufferFill::ForProgram());
+        DecodeWithQt(file, sink);
     });
 }

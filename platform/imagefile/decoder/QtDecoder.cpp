@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "BufferFill.h"
 #include "DecodeFailure.h"
 #include "LoadLimits.h"
 
@@ -165,9 +166,9 @@ void LoadQtDecoders() {
     }
 }
 
-void DecodeWithQt(const InputFile& file, RowSink& sink, const BufferFill& fill) {
-    Reading first = ReadOnce(file, fill.WordForQt());
-    if (first.ranOut && !SamePixels(first.decoded, ReadOnce(file, ~fill.WordForQt()).decoded)) {
+void DecodeWithQt(const InputFile& file, RowSink& sink) {
+    Reading first = ReadOnce(file, 0);
+    if (first.ranOut && !SamePixels(first.decoded, ReadOnce(file, ~0u).decoded)) {
         throw DecodeFailure(FailureKind::Truncated, {first.format});
     }
     SendImage(OurImage(std::move(first)), sink);
