@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,9 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "LoadBitmap.h"
 #include "Errors.h"
 #include "FilterKernels.h"
+#include "LoadBitmap.h"
 #include "PixelFilters.h"
 
 extern char** environ;
@@ -190,6 +191,13 @@ ProcessRun MedianProcessRun(const std::vector<std::string>& arguments) {
     return runs[runs.size() / 2];
 }
 
+// The most memory the largest decoder process this one has waited for had resident, in KiB.
+long DecoderPeakResidentKiB() {
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    return children.ru_maxrss;
+}
+
 // The most memory this process has had resident, in KiB. Not getrusage: after a spawn, its
 // figure includes the peak of the parent whose memory the child shared until it started.
 long PeakResidentKiB() {
@@ -241,16 +249,22 @@ void MeasureJpeg(const QImage& photo) {
     }
     const ProcessRun whole = MedianProcessRun({"/proc/self/exe", "--load-and-filter", path});
     if (whole.succeeded) {
-        const double peakMiB = std::stod(whole.output) / 1024;
+        const std::size_t space = whole.output.find(' ');
+        const auto mib = [](const std::string& kib) {
+            return std::to_string(static_cast<int>(std::stod(kib) / 1024 + 0.5));
+        };
         PrintFileRow("load + grey (process)", whole.seconds, djpegSeconds,
-                     std::to_string(static_cast<int>(peakMiB + 0.5)));
+                     mib(whole.output.substr(0, space)));
+        std::printf("%-40s %9s %9s %9s\n", "  its decoder process", "", "",
+                    mib(whole.output.substr(space + 1)).c_str());
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The child run that measures load + filter as a whole process, peak memory included.
+    // The child run that measures load + filter as a whole process, its peak memory and its
+    // decoder process's included.
     // A file that cannot be loaded ends it with the loader's message, so that the same mode
     // measures how long a refused file takes and how much memory it took.
     if (argc == 3 && std::string(argv[1]) == "--load-and-filter") {
@@ -261,7 +275,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", error.what());
             return 1;
         }
-        std::printf("%ld\n", PeakResidentKiB());
+        std::printf("%ld %ld\n", PeakResidentKiB(), DecoderPeakResidentKiB());
         return 0;
     }
     std::printf("colourlab_bench: %u hardware threads; kernels:",

@@ -1,72 +1,101 @@
-// Fuzzes the image loader: the input is written to a file named as the program's image file and
-// loaded twice, each time with every image the decoders write into filled beforehand with a
-// different pattern. An image error is an accepted outcome; any other exception, a crash, a
-// sanitizer report, an image without pixels, or two loads that differ (a pixel no decoder wrote,
-// which would show whatever the memory held) is a bug.
+// Fuzzes the image decoders as the decoder process runs them, with the same limits: the input is
+// decoded twice, each time into an image filled beforehand with a different pattern. A decode
+// failure of a known kind with its details is an accepted outcome; any other exception, a crash,
+// a sanitizer report, an image without pixels, or two decodes that differ (a pixel no decoder
+// wrote, which would show whatever the memory held) is a bug. libFuzzer's own limits stand in for
+// the kernel's (see CMakeLists.txt).
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <optional>
+#include <new>
 #include <string>
 #include <variant>
 
-#include "LoadBitmap.h"
-#include "Errors.h"
-#include "internal/BufferFill.h"
+#include "BufferFill.h"
+#include "DecodeFailure.h"
+#include "DecodeImage.h"
+#include "InputFile.h"
+#include "QtDecoder.h"
+#include "RowSink.h"
 
 namespace {
 
-std::filesystem::path privateDirectory;
-std::string imagePath;
-
-void RemovePrivateDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(privateDirectory, ignored);
-}
+int input = -1;
 
 [[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "Loader bug: %s\n", what.c_str());
+    std::fprintf(stderr, "Decoder bug: %s\n", what.c_str());
     std::abort();
 }
 
-void WriteImageFile(const std::uint8_t* data, std::size_t size) {
-    std::ofstream file(imagePath, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!file.flush()) {
-        Fail("cannot write " + imagePath);
+// Takes the decoded image whole, started from the fill's pattern.
+class BitmapSink : public RowSink {
+public:
+    explicit BitmapSink(const BufferFill& fill) : fill_(fill) {}
+
+    void Begin(std::int32_t width, std::int32_t height) noexcept override {
+        if (began_) {
+            Fail("the decoder began two images");
+        }
+        began_ = true;
+        image_ = fill_.ImageForFullWriter(width, height);
+    }
+    std::int32_t BandRows() const noexcept override { return 7; }
+    std::span<std::uint32_t> Band(std::int32_t first, std::int32_t count) noexcept override {
+        if (first != rows_ || count < 1 || count > BandRows() || first + count > image_.Height()) {
+            Fail("a band of " + std::to_string(count) + " rows at row " + std::to_string(first));
+        }
+        return {image_.ScanLine(first),
+                static_cast<std::size_t>(image_.Width()) * static_cast<std::size_t>(count)};
+    }
+    void Written(std::int32_t count) noexcept override { rows_ += count; }
+
+    Bitmap Image() {
+        if (!began_ || rows_ != image_.Height()) {
+            Fail("the decoder gave " + std::to_string(rows_) + " rows of " +
+                 std::to_string(image_.Height()));
+        }
+        return std::move(image_);
+    }
+
+private:
+    const BufferFill& fill_;
+    Bitmap image_;
+    bool began_ = false;
+    std::int32_t rows_ = 0;
+};
+
+void WriteInput(const std::uint8_t* data, std::size_t size) {
+    if (ftruncate(input, 0) != 0 || pwrite(input, data, size, 0) != static_cast<ssize_t>(size)) {
+        Fail("cannot write the input");
     }
 }
 
-void CheckImage(const Bitmap& image) {
-    if (image.Width() <= 0 || image.Height() <= 0) {
-        Fail("an image of " + std::to_string(image.Width()) + " x " +
-             std::to_string(image.Height()) + " pixels");
-    }
-    const std::size_t pixels =
-        static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height());
-    if (image.Pixels().size() != pixels) {
-        Fail("the pixel buffer does not match the size");
-    }
-}
-
-// An image, or the message of the image error the load ended with.
+// An image, or the failure the decode ended with, as the decoder process would send it.
 using Outcome = std::variant<Bitmap, std::string>;
 
-Outcome Load(std::uint32_t pattern) {
+Outcome Decode(std::uint32_t pattern) {
+    const BufferFill fill = BufferFill::WithPattern(pattern);
     try {
-        Bitmap image = LoadBitmap(imagePath, BufferFill::WithPattern(pattern));
-        CheckImage(image);
-        return image;
-    } catch (const ImageLoadError& error) {
-        if (std::string(error.what()).find(imagePath) == std::string::npos) {
-            Fail(std::string("the image error \"") + error.what() + "\" does not name the file");
+        const InputFile file(input);
+        BitmapSink sink(fill);
+        const DecoderKind kind = DecoderFor(file);
+        kind == DecoderKind::Qt ? DecodeWithQt(file, sink) : DecodeImage(kind, file, sink, fill);
+        return sink.Image();
+    } catch (const DecodeFailure& failure) {
+        if (failure.Details().size() != DetailCountOf(failure.Kind()) ||
+            !DecodeFailure::Parse(failure.Serialized())) {
+            Fail("a failure the window could not read");
         }
-        return std::string(error.what());
+        return failure.Serialized();
+    } catch (const std::bad_alloc&) {
+        return std::string("out of memory");
     } catch (const std::exception& error) {
         Fail(std::string("an unexpected exception: ") + error.what());
     } catch (...) {
@@ -74,48 +103,36 @@ Outcome Load(std::uint32_t pattern) {
     }
 }
 
-// The first pixel where two images differ, as text, if any.
-std::optional<std::string> FirstDifference(const Bitmap& first, const Bitmap& second) {
-    if (first.Width() != second.Width() || first.Height() != second.Height()) {
-        return "their sizes";
-    }
-    for (std::int32_t y = 0; y < first.Height(); ++y) {
-        for (std::int32_t x = 0; x < first.Width(); ++x) {
-            if (first.ScanLine(y)[x] != second.ScanLine(y)[x]) {
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-            }
-        }
-    }
-    return std::nullopt;
+bool SamePixels(const Bitmap& first, const Bitmap& second) {
+    return first.Width() == second.Width() && first.Height() == second.Height() &&
+           std::memcmp(first.Pixels().data(), second.Pixels().data(),
+                       first.Pixels().size_bytes()) == 0;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "colourlab-fuzz-XXXXXX");
-    if (!mkdtemp(pattern.data())) {
-        Fail("cannot make a private directory from " + pattern);
+    input = memfd_create("colourlab-fuzz-input", MFD_CLOEXEC);
+    if (input < 0) {
+        Fail("cannot make the input file");
     }
-    privateDirectory = pattern;
-    imagePath = privateDirectory / "motyl.jpg";
-    std::atexit(RemovePrivateDirectory);
+    LoadQtDecoders();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    WriteImageFile(data, size);
-    const Outcome first = Load(0x00000000u);
-    const Outcome second = Load(0xa5c3e17fu);
+    WriteInput(data, size);
+    const Outcome first = Decode(0x00000000u);
+    const Outcome second = Decode(0xa5c3e17fu);
     if (first.index() != second.index()) {
-        Fail("one load succeeded and the other failed");
+        Fail("one decode succeeded and the other failed");
     }
-    if (const auto* message = std::get_if<std::string>(&first)) {
-        if (*message != std::get<std::string>(second)) {
-            Fail("two loads failed differently: " + *message);
+    if (const auto* failure = std::get_if<std::string>(&first)) {
+        if (*failure != std::get<std::string>(second)) {
+            Fail("two decodes failed differently");
         }
-    } else if (auto difference =
-                   FirstDifference(std::get<Bitmap>(first), std::get<Bitmap>(second))) {
-        Fail("two loads differ at " + *difference + ": a pixel no decoder wrote");
+    } else if (!SamePixels(std::get<Bitmap>(first), std::get<Bitmap>(second))) {
+        Fail("two decodes differ: a pixel no decoder wrote");
     }
     return 0;
 }

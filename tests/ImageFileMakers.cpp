@@ -3,6 +3,7 @@
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -44,8 +45,8 @@ QByteArray JpegTables() {
     return Segment(0xdb, quantisation) + Segment(0xc4, huffman);
 }
 
-QByteArray ProgressiveFrame(int width, int height, int components) {
-    QByteArray frame(1, '\x08');
+QByteArray Frame(unsigned char marker, int precision, int width, int height, int components) {
+    QByteArray frame(1, static_cast<char>(precision));
     Append16(frame, height);
     Append16(frame, width);
     frame.append(static_cast<char>(components));
@@ -54,7 +55,32 @@ QByteArray ProgressiveFrame(int width, int height, int components) {
         frame.append('\x11');
         frame.append('\0');
     }
-    return Segment(0xc2, frame);
+    return Segment(marker, frame);
+}
+
+QByteArray ProgressiveFrame(int width, int height, int components) {
+    return Frame(0xc2, 8, width, height, components);
+}
+
+std::uint32_t Crc32(const QByteArray& bytes) {
+    std::uint32_t crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+    }
+    return crc ^ 0xffffffffu;
+}
+
+void Append32(QByteArray& bytes, std::uint32_t value) {
+    Append16(bytes, static_cast<int>(value >> 16));
+    Append16(bytes, static_cast<int>(value & 0xffff));
+}
+
+// A zlib stream of the bytes, as PNG chunks hold them: qCompress's output without its length.
+QByteArray Zlib(const QByteArray& bytes) {
+    return qCompress(bytes, 9).mid(4);
 }
 
 QByteArray Scan(int firstComponent, int components, int start, int end, int high, int low) {
@@ -90,11 +116,12 @@ private:
 }  // namespace
 
 QByteArray ProgressiveJpeg(int width, int height, int components, int scans, int dataBytes,
-                           bool withEnd) {
+                           bool withEnd, int scannedComponents) {
     QByteArray jpeg("\xff\xd8", 2);
     jpeg += JpegTables() + ProgressiveFrame(width, height, components);
+    const int scanned = scannedComponents < 0 ? components : scannedComponents;
     for (int i = 0; i < scans; ++i) {
-        jpeg += Scan(1, components, 0, 0, 0, 0) + QByteArray(dataBytes, '\0');
+        jpeg += Scan(1, scanned, 0, 0, 0, 0) + QByteArray(dataBytes, '\0');
     }
     if (withEnd) {
         jpeg.append("\xff\xd9", 2);
@@ -225,4 +252,134 @@ QByteArray CheckerGif(int screenWidth, int screenHeight, int width, int height,
     gif.append('\0');
     gif.append('\x3b');
     return gif;
+}
+
+QByteArray JpegOfKind(unsigned char sofMarker, int precision) {
+    QByteArray jpeg("\xff\xd8", 2);
+    jpeg += JpegTables() + Frame(sofMarker, precision, 8, 8, 1) + Scan(1, 1, 0, 63, 0, 0);
+    jpeg += QByteArray(4, '\x7f');
+    jpeg.append("\xff\xd9", 2);
+    return jpeg;
+}
+
+QByteArray PngChunk(const char* type, const QByteArray& data) {
+    QByteArray chunk;
+    Append32(chunk, static_cast<std::uint32_t>(data.size()));
+    const QByteArray typed = QByteArray(type) + data;
+    chunk += typed;
+    Append32(chunk, Crc32(typed));
+    return chunk;
+}
+
+QByteArray GreyPng(int width, int height, int level, int textBytes) {
+    QByteArray header;
+    Append32(header, static_cast<std::uint32_t>(width));
+    Append32(header, static_cast<std::uint32_t>(height));
+    header.append("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB, not interlaced
+    QByteArray rows;
+    for (int y = 0; y < height; ++y) {
+        rows.append('\0');
+        rows.append(QByteArray(static_cast<qsizetype>(width) * 3, static_cast<char>(level)));
+    }
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png += PngChunk("IHDR", header);
+    if (textBytes > 0) {
+        png += PngChunk("zTXt", QByteArray("Comment\0\0", 9) + Zlib(QByteArray(textBytes, '\0')));
+    }
+    return png + PngChunk("IDAT", Zlib(rows)) + PngChunk("IEND", {});
+}
+
+QByteArray IconOfPng(const QByteArray& png) {
+    QByteArray icon;
+    AppendLittle(icon, 0, 2);
+    AppendLittle(icon, 1, 2);          // an icon
+    AppendLittle(icon, 1, 2);          // of one image
+    icon.append(QByteArray(4, '\0'));  // 256 x 256, no palette
+    AppendLittle(icon, 1, 2);
+    AppendLittle(icon, 32, 2);
+    AppendLittle(icon, static_cast<std::uint32_t>(png.size()), 4);
+    AppendLittle(icon, 22, 4);
+    return icon + png;
+}
+
+QByteArray RunLengthBmp(int width, int height, int rowsPresent) {
+    QByteArray palette;
+    for (int i = 0; i < 256; ++i) {
+        AppendLittle(palette, static_cast<std::uint32_t>(i * 0x010101), 4);
+    }
+    QByteArray data;
+    for (int row = 0; row < rowsPresent; ++row) {
+        for (int x = 0; x < width; x += 255) {
+            data.append(static_cast<char>(std::min(255, width - x)));
+            data.append(static_cast<char>(row % 256));
+        }
+        data.append("\0\0", 2);  // end of line
+    }
+    if (rowsPresent == height) {
+        data.append("\0\1", 2);
+    }
+    const std::uint32_t offset = 14 + 40 + 1024;
+    QByteArray bmp("BM");
+    AppendLittle(bmp, offset + static_cast<std::uint32_t>(data.size()), 4);
+    AppendLittle(bmp, 0, 4);
+    AppendLittle(bmp, offset, 4);
+    AppendLittle(bmp, 40, 4);
+    AppendLittle(bmp, static_cast<std::uint32_t>(width), 4);
+    AppendLittle(bmp, static_cast<std::uint32_t>(height), 4);
+    AppendLittle(bmp, 1, 2);
+    AppendLittle(bmp, 8, 2);
+    AppendLittle(bmp, 1, 4);  // run-length, 8 bits
+    AppendLittle(bmp, static_cast<std::uint32_t>(data.size()), 4);
+    AppendLittle(bmp, 2835, 4);
+    AppendLittle(bmp, 2835, 4);
+    AppendLittle(bmp, 256, 4);
+    AppendLittle(bmp, 0, 4);
+    return bmp + palette + data;
+}
+
+QByteArray BitFieldBmp(int width, int height, int headerBytes, int bytesMissing) {
+    const int dataBytes = width * height * 4;
+    // A 40-byte header is followed by the masks; a longer one holds them.
+    const int headersBytes = headerBytes + (headerBytes == 40 ? 12 : 0);
+    QByteArray bmp("BM");
+    AppendLittle(bmp, static_cast<std::uint32_t>(14 + headersBytes + dataBytes), 4);
+    AppendLittle(bmp, 0, 4);
+    AppendLittle(bmp, 0, 4);  // data offset 0: the pixels follow the headers and masks
+    QByteArray info;
+    AppendLittle(info, static_cast<std::uint32_t>(headerBytes), 4);
+    AppendLittle(info, static_cast<std::uint32_t>(width), 4);
+    AppendLittle(info, static_cast<std::uint32_t>(height), 4);
+    AppendLittle(info, 1, 2);
+    AppendLittle(info, 32, 2);
+    AppendLittle(info, 3, 4);  // bit fields
+    AppendLittle(info, static_cast<std::uint32_t>(dataBytes), 4);
+    AppendLittle(info, 2835, 4);
+    AppendLittle(info, 2835, 4);
+    AppendLittle(info, 0, 4);
+    AppendLittle(info, 0, 4);
+    for (const std::uint32_t mask : {0x00ff0000u, 0x0000ff00u, 0x000000ffu}) {
+        AppendLittle(info, mask, 4);
+    }
+    info.append(QByteArray(headersBytes - info.size(), '\0'));
+    QByteArray pixels;
+    for (int i = 0; i < width * height; ++i) {
+        AppendLittle(pixels, 0x00102030u + static_cast<std::uint32_t>(i), 4);
+    }
+    return bmp + info + pixels.first(pixels.size() - bytesMissing);
+}
+
+QByteArray Xbm(int width, int height, int bytesPresent, bool oneLine) {
+    QByteArray xbm = "#define x_width " + QByteArray::number(width) + "\n#define x_height " +
+                     QByteArray::number(height) + "\nstatic unsigned char x_bits[] = {";
+    const int bytes = (width + 7) / 8 * height;
+    for (int i = 0; i < (bytesPresent < 0 ? bytes : bytesPresent); ++i) {
+        xbm += (i == 0 ? "" : ",") + QByteArray(oneLine || i % 12 != 0 ? " " : "\n   ") + "0x" +
+               QByteArray::number(i * 37 % 256, 16).rightJustified(2, '0');
+    }
+    return xbm + (bytesPresent < 0 ? " };\n" : "");
+}
+
+std::uint32_t XbmColour(int width, int x, int y) {
+    const int byte = y * ((width + 7) / 8) + x / 8;
+    return (byte * 37 % 256 >> (x % 8) & 1) != 0 ? 0xff000000u : 0xffffffffu;
 }

@@ -9,10 +9,24 @@
 // needs no large file in the repository.
 
 // A progressive JPEG header declaring width x height with components channels (4 makes CMYK),
-// each at full resolution, followed by scans DC scans of dataBytes entropy bytes each; it ends
-// with an end marker if withEnd is set, else the file just stops.
+// each at full resolution, followed by scans DC scans of dataBytes entropy bytes each over the
+// first scannedComponents channels (-1: all); it ends with an end marker if withEnd is set, else
+// the file just stops.
 QByteArray ProgressiveJpeg(int width, int height, int components, int scans, int dataBytes,
-                           bool withEnd);
+                           bool withEnd, int scannedComponents = -1);
+
+// An 8 x 8 grey JPEG whose frame is of the kind sofMarker names (0xc1: extended sequential,
+// 0xc3: lossless) with samples of precision bits, and one scan of entropy bytes.
+QByteArray JpegOfKind(unsigned char sofMarker, int precision);
+
+// A PNG of width x height 8-bit RGB pixels, all of one grey level, whose text chunk holds
+// textBytes zero bytes compressed (a megabyte takes about a kilobyte).
+QByteArray GreyPng(int width, int height, int level, int textBytes = 0);
+// The chunk of a PNG: length, type, data and checksum.
+QByteArray PngChunk(const char* type, const QByteArray& data);
+
+// A Windows icon holding one image, the PNG file png.
+QByteArray IconOfPng(const QByteArray& png);
 
 // A valid 8 x 8 grey progressive JPEG of mid-grey (128) with 1 + 14 x bands scans: a DC scan,
 // then each of the first bands AC coefficients in 14 successive-approximation scans.
@@ -25,6 +39,21 @@ QByteArray CmykJpeg(const QImage& image, bool ycck, bool progressive);
 // A 24-bit BMP declaring width x height whose pixel data stops after rowsPresent rows (bottom
 // rows first, as BMP stores them).
 QByteArray Bmp24(int width, int height, int rowsPresent);
+
+// An 8-bit run-length BMP of width x height pixels whose rows, bottom first, each in runs of
+// colour index row % 256 from a grey ramp, stop after rowsPresent; the end-of-bitmap marker
+// follows only if all rows are there.
+QByteArray RunLengthBmp(int width, int height, int rowsPresent);
+
+// A 32-bit BMP with bit-field masks and a header of headerBytes (40, 108 or 124) declaring a data
+// offset of 0, so its pixels follow the masks; the last bytesMissing bytes of its pixels are cut.
+QByteArray BitFieldBmp(int width, int height, int headerBytes, int bytesMissing);
+
+// An X bitmap of width x height whose list of bits, byte i being i * 37 % 256, stops after
+// bytesPresent bytes (-1: all); on one line after the #defines if oneLine is set.
+QByteArray Xbm(int width, int height, int bytesPresent, bool oneLine);
+// The colour of pixel (x, y) of the whole Xbm, as 0xAARRGGBB.
+std::uint32_t XbmColour(int width, int x, int y);
 
 // A GIF with a 2-colour table (red, blue) whose first image, at the top left of a screen of
 // screenWidth x screenHeight, is width x height pixels of a checkerboard. dataPixels limits how

@@ -17,6 +17,7 @@
 #include "ImageFileFixture.h"
 #include "ImageFileMakers.h"
 #include "LoadBitmap.h"
+#include "LoadLimits.h"
 
 namespace {
 
@@ -53,22 +54,13 @@ void ExpectSamePixels(const Bitmap& bitmap, const QImage& expected) {
 
 // Sets the size a PNG's header declares, with the header's checksum made right again.
 void DeclarePngSize(QByteArray& png, std::uint32_t width, std::uint32_t height) {
-    const qsizetype header = png.indexOf("IHDR");
+    const qsizetype header = png.indexOf("IHDR") - 4;
+    QByteArray fields = png.mid(header + 8, 13);
     for (int i = 0; i < 4; ++i) {
-        png[header + 4 + i] = static_cast<char>(width >> (24 - 8 * i));
-        png[header + 8 + i] = static_cast<char>(height >> (24 - 8 * i));
+        fields[i] = static_cast<char>(width >> (24 - 8 * i));
+        fields[4 + i] = static_cast<char>(height >> (24 - 8 * i));
     }
-    std::uint32_t crc = 0xffffffffu;
-    for (qsizetype i = header; i < header + 17; ++i) {
-        crc ^= static_cast<std::uint8_t>(png[i]);
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-        }
-    }
-    crc ^= 0xffffffffu;
-    for (int i = 0; i < 4; ++i) {
-        png[header + 17 + i] = static_cast<char>(crc >> (24 - 8 * i));
-    }
+    png.replace(header, 25, PngChunk("IHDR", fields));
 }
 
 // Sets the size a baseline JPEG's frame header declares.
@@ -90,13 +82,19 @@ long PeakGrowthKiB(const std::function<void()>& work) {
     return after.ru_maxrss - before.ru_maxrss;
 }
 
-// The processor time this thread spends on the work, in seconds. Unlike the wall clock, it leaves
-// out the time other programs on a busy machine take.
-double ThreadSecondsOf(const std::function<void()>& work) {
+// The processor time this thread and the decoder processes it waits for spend on the work, in
+// seconds. Unlike the wall clock, it leaves out the time other programs on a busy machine take.
+double ProcessorSecondsOf(const std::function<void()>& work) {
     const auto now = [] {
         timespec time{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+        rusage children{};
+        getrusage(RUSAGE_CHILDREN, &children);
+        const auto seconds = [](timeval t) {
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+        };
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9 +
+               seconds(children.ru_utime) + seconds(children.ru_stime);
     };
     const double start = now();
     work();
@@ -285,9 +283,12 @@ constexpr bool UnderAddressSanitizer = false;
 constexpr bool UnderAddressSanitizer = false;
 #endif
 
-// Each file here once froze the window, showed earlier memory as pixels, took gigabytes or got
-// a false error. Now each ends in its own error within a second of processor time, taking next
-// to no memory.
+// Each file here once froze the window, showed pixels that are not in it, took gigabytes or got
+// a false error. Now each ends in its own error within about a second of processor time, the
+// decoder's included, taking next to no memory in the window's process. The bound leaves room for
+// a busy machine: the largest of them declare a 512 MiB image, which the decoder takes and fills
+// twice (Qt's reader ran out of file, so it is decoded again to tell the pixels it wrote), and
+// the kernel's time for that memory is counted too.
 TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemory) {
     const std::string name = "motyl.jpg";
     const std::string path = PathOf(name);
@@ -298,6 +299,21 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
     Save(Photo(64, 48, QImage::Format_RGB32), "real.jpg", "JPEG", 90);
     QByteArray damagedJpeg = ReadBytes("real.jpg");
     damagedJpeg.replace(damagedJpeg.size() / 2, 2, "\xff\xd3");  // a restart marker out of place
+    const auto withByteAfterStart = [](QByteArray jpeg) { return jpeg.insert(2, '\0'); };
+    const auto pngOfSize = [](std::uint32_t width, std::uint32_t height) {
+        QByteArray png = GreyPng(1, 1, 0);
+        DeclarePngSize(png, width, height);
+        return png;
+    };
+    // A 16-bit RGBA PNG's header and the start of its data.
+    const auto sixteenBitPngHeader = [](std::uint32_t side) {
+        QByteArray png = GreyPng(1, 1, 0);
+        DeclarePngSize(png, side, side);
+        png[png.indexOf("IHDR") + 12] = 16;
+        png[png.indexOf("IHDR") + 13] = 6;
+        DeclarePngSize(png, side, side);
+        return png.left(png.indexOf("IDAT") + 64);
+    };
 
     struct Case {
         const char* what;
@@ -340,8 +356,43 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
          truncated + "BMP data does."},
         {"35-byte GIF whose screen and image are 11000 x 11000",
          [&] { WriteBytes(name, CheckerGif(11000, 11000, 11000, 11000, 1)); },
-         cannotRead + "the GIF data is corrupt (its 2 bytes of compressed image data cannot hold "
-                      "11000 x 11000 pixels)."},
+         truncated + "GIF data does."},
+        {"GIF whose image data ends after one pixel",
+         [&] { WriteBytes(name, CheckerGif(64, 64, 64, 64, 1)); }, truncated + "GIF data does."},
+        {"JPEG with a byte between its start marker and the next, cut in half",
+         [&] { WriteBytes(name, withByteAfterStart(cmyk).first(cmyk.size() / 2)); },
+         truncated + "JPEG data does."},
+        {"JPEG with a byte after its start marker and 5,001 scans",
+         [&] { WriteBytes(name, withByteAfterStart(ProgressiveJpeg(8, 8, 1, 5001, 1, true))); },
+         cannotRead + "it is too large: the progressive JPEG has more than 500 scans, the most "
+                      "ColourLab decodes."},
+        {"JPEG whose scans never give its third channel",
+         [&] { WriteBytes(name, ProgressiveJpeg(16, 16, 3, 1, 16, true, 2)); },
+         cannotRead + "the JPEG data is corrupt (its scans leave out one of its colour "
+                      "components)."},
+        {"12-bit JPEG", [&] { WriteBytes(name, JpegOfKind(0xc1, 12)); },
+         cannotRead + "it is a kind of JPEG that ColourLab does not read ("},
+        {"lossless JPEG", [&] { WriteBytes(name, JpegOfKind(0xc3, 8)); },
+         cannotRead + "it is a kind of JPEG that ColourLab does not read ("},
+        {"PNG declaring 4294967295 x 4294967295, sides beyond what PNG allows",
+         [&] { WriteBytes(name, pngOfSize(0xffffffffu, 0xffffffffu)); },
+         cannotRead + "the PNG data is corrupt (libpng: "},
+        {"PNG declaring 2147483647 x 2147483647",
+         [&] { WriteBytes(name, pngOfSize(0x7fffffffu, 0x7fffffffu)); },
+         cannotRead + "it is too large: the image is 2147483647 x 2147483647 pixels, more than the "
+                      "134217728 pixels (512 MiB) an image may have here."},
+        {"icon holding a 16-bit PNG of 13800 x 13800",
+         [&] { WriteBytes(name, IconOfPng(sixteenBitPngHeader(13800))); }, cannotRead},
+        {"run-length BMP that stops after 8 of its 64 rows",
+         [&] { WriteBytes(name, RunLengthBmp(8, 64, 8)); }, truncated + "BMP data does."},
+        {"1.5 KB run-length BMP declaring 11000 x 11000",
+         [&] { WriteBytes(name, RunLengthBmp(11000, 11000, 5)); }, truncated + "BMP data does."},
+        {"BMP with a 124-byte header and a data offset of 0, 3 bytes short",
+         [&] { WriteBytes(name, BitFieldBmp(16, 16, 124, 3)); }, truncated + "BMP data does."},
+        {"BMP with bit-field masks and a data offset of 0, 3 bytes short",
+         [&] { WriteBytes(name, BitFieldBmp(16, 16, 40, 3)); }, truncated + "BMP data does."},
+        {"84-byte XBM declaring 5792 x 5792", [&] { WriteBytes(name, Xbm(5792, 5792, 2, false)); },
+         truncated + "XBM data does."},
         {"GIF declaring 65535 x 65535",
          [&] { WriteBytes(name, CheckerGif(65535, 65535, 65535, 65535, 1)); },
          cannotRead + "it is too large: the image is 65535 x 65535 pixels, more than the "
@@ -356,8 +407,8 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
             std::remove(path.c_str());
             c.make();
             const double seconds =
-                ThreadSecondsOf([&] { ExpectLoadError([&] { LoadBitmap(path); }, c.message); });
-            EXPECT_TRUE(UnderAddressSanitizer || seconds < 1.0) << seconds << " s";
+                ProcessorSecondsOf([&] { ExpectLoadError([&] { LoadBitmap(path); }, c.message); });
+            EXPECT_TRUE(UnderAddressSanitizer || seconds < 2.0) << seconds << " s";
         }
     });
     EXPECT_TRUE(UnderAddressSanitizer || growth < 64 * 1024)
@@ -381,4 +432,54 @@ TEST_F(LoadBitmapTest, SixteenBitPngOfSeventyMegapixelsLoadsWithinTheBudget) {
     EXPECT_EQ(loaded.ScanLine(0)[0], 0xff1280feu);
     EXPECT_EQ(loaded.ScanLine(side - 1)[side - 1], 0x80ff0001u);
     EXPECT_LE(growth, 1536 * 1024) << "peak memory grew by " << growth << " KiB";
+}
+
+TEST_F(LoadBitmapTest, FilesOnceRefusedOrShownWrongGiveTheirPicture) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        int width;
+        int height;
+        std::function<std::uint32_t(int, int)> colour;
+    };
+    const Case cases[] = {
+        {"PNG of 2,000,000 x 1", GreyPng(2000000, 1, 77), 2000000, 1,
+         [](int, int) { return 0xff4d4d4du; }},
+        {"PNG whose text chunk inflates to 200 MB", GreyPng(5, 3, 200, 200'000'000), 5, 3,
+         [](int, int) { return 0xffc8c8c8u; }},
+        {"XBM with its bits on one line", Xbm(61, 23, -1, true), 61, 23,
+         [](int x, int y) { return XbmColour(61, x, y); }},
+        {"XBM with its bits on many lines", Xbm(61, 23, -1, false), 61, 23,
+         [](int x, int y) { return XbmColour(61, x, y); }},
+        {"run-length BMP", RunLengthBmp(300, 7, 7), 300, 7,
+         [](int, int y) { return 0xff000000u | std::uint32_t(6 - y) * 0x010101u; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes("motyl.jpg", c.file);
+        const Bitmap loaded = LoadBitmap(PathOf("motyl.jpg"));
+        ASSERT_EQ(loaded.Width(), c.width);
+        ASSERT_EQ(loaded.Height(), c.height);
+        for (int y = 0; y < loaded.Height(); ++y) {
+            for (int x = 0; x < loaded.Width(); ++x) {
+                ASSERT_EQ(loaded.ScanLine(y)[x], c.colour(x, y))
+                    << "pixel (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
+TEST(PixelLimitTest, SidesUpToTwoToTheThirtyTwoAreCheckedWithoutOverflow) {
+    struct Case {
+        std::uint64_t width;
+        std::uint64_t height;
+        bool within;
+    };
+    for (const Case& c :
+         {Case{1, 1, true}, Case{11585, 11585, true}, Case{11586, 11586, false},
+          Case{std::uint64_t{1} << 27, 1, true}, Case{(std::uint64_t{1} << 27) + 1, 1, false},
+          Case{0xffffffffu, 0xffffffffu, false}, Case{0x100000000u, 0x100000000u, false},
+          Case{0xffffffffu, 1, false}, Case{0, 5, false}, Case{5, 0, false}}) {
+        EXPECT_EQ(IsWithinPixelLimit(c.width, c.height), c.within) << c.width << " x " << c.height;
+    }
 }

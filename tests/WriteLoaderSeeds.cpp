@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     }
     const QByteArray cmyk = CmykJpeg(SmallPhoto(), false, false);
     const QByteArray gif = CheckerGif(16, 16, 16, 16);
+    const auto withByteAfterStart = [](QByteArray jpeg) { return jpeg.insert(2, '\0'); };
     const struct {
         const char* name;
         QByteArray bytes;
@@ -48,6 +49,23 @@ int main(int argc, char** argv) {
         {"gif-65535.gif", CheckerGif(65535, 65535, 65535, 65535, 1)},
         {"gif-truncated.gif", gif.first(gif.size() / 2)},
         {"gif-checker.gif", gif},
+        {"gif-one-pixel-of-4096.gif", CheckerGif(64, 64, 64, 64, 1)},
+        {"jpeg-byte-after-start-truncated.jpg", withByteAfterStart(cmyk).first(cmyk.size() / 2)},
+        {"jpeg-byte-after-start-5001-scans.jpg",
+         withByteAfterStart(ProgressiveJpeg(8, 8, 1, 5001, 1, true))},
+        {"jpeg-third-channel-never-scanned.jpg", ProgressiveJpeg(16, 16, 3, 1, 16, true, 2)},
+        {"jpeg-12-bit.jpg", JpegOfKind(0xc1, 12)},
+        {"jpeg-lossless.jpg", JpegOfKind(0xc3, 8)},
+        {"png-grey.png", GreyPng(7, 5, 90)},
+        {"png-text-of-10-mb.png", GreyPng(3, 2, 200, 10'000'000)},
+        {"icon-of-png.ico", IconOfPng(GreyPng(4, 4, 30))},
+        {"bmp-run-length-8-of-64-rows.bmp", RunLengthBmp(8, 64, 8)},
+        {"bmp-run-length-11000.bmp", RunLengthBmp(11000, 11000, 5)},
+        {"bmp-run-length.bmp", RunLengthBmp(20, 6, 6)},
+        {"bmp-124-byte-header-3-bytes-short.bmp", BitFieldBmp(16, 16, 124, 3)},
+        {"bmp-bit-fields-3-bytes-short.bmp", BitFieldBmp(16, 16, 40, 3)},
+        {"xbm-84-bytes-declaring-5792.xbm", Xbm(5792, 5792, 2, false)},
+        {"xbm-one-line.xbm", Xbm(21, 9, -1, true)},
     };
     for (const auto& seed : seeds) {
         QFile file(QString::fromLocal8Bit(argv[1]) + "/" + seed.name);

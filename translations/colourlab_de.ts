@@ -261,10 +261,6 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
 <context>
     <name>LoadErrors</name>
     <message>
-        <source>its %1 bytes of compressed image data cannot hold %2 x %3 pixels</source>
-        <translation>seine %1 Byte komprimierter Bilddaten können keine %2 x %3 Pixel enthalten</translation>
-    </message>
-    <message>
         <source>it is a directory, not a regular file</source>
         <translation>es ist ein Verzeichnis, keine gewöhnliche Datei</translation>
     </message>
@@ -349,10 +345,6 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>es ist zu groß: %1</translation>
     </message>
     <message>
-        <source>there is not enough memory to decode it</source>
-        <translation>es ist nicht genug Speicher frei, um es zu dekodieren</translation>
-    </message>
-    <message>
         <source>the file could not be read (%1)</source>
         <translation>die Datei konnte nicht gelesen werden (%1)</translation>
     </message>
@@ -369,12 +361,88 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>die Datei hat %1 Byte, mehr als die %2, die eine Bilddatei hier haben darf</translation>
     </message>
     <message>
-        <source>decoding it needs %1, more than the %2 a load may take here</source>
-        <translation>das Dekodieren braucht %1, mehr als die %2, die ein Ladevorgang hier belegen darf</translation>
+        <source>there is not enough memory to show it</source>
+        <translation>es ist nicht genug Speicher frei, um es zu zeigen</translation>
     </message>
     <message>
-        <source>Qt could not read the file (%1)</source>
-        <translation>Qt konnte die Datei nicht lesen (%1)</translation>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the system could not make the decoder&apos;s shared memory</source>
+        <translation>das System konnte den gemeinsamen Speicher des Dekodierers nicht anlegen</translation>
+    </message>
+    <message>
+        <source>the system could not map the decoder&apos;s shared memory</source>
+        <translation>das System konnte den gemeinsamen Speicher des Dekodierers nicht einblenden</translation>
+    </message>
+    <message>
+        <source>the system could not make a pipe to the decoder</source>
+        <translation>das System konnte keine Pipe zum Dekodierer anlegen</translation>
+    </message>
+    <message>
+        <source>the system could not make a connection to the decoder</source>
+        <translation>das System konnte keine Verbindung zum Dekodierer herstellen</translation>
+    </message>
+    <message>
+        <source>the system could not pass the file to the decoder</source>
+        <translation>das System konnte die Datei nicht an den Dekodierer übergeben</translation>
+    </message>
+    <message>
+        <source>it sent an image of %1 x %2 pixels</source>
+        <translation>er schickte ein Bild von %1 x %2 Pixeln</translation>
+    </message>
+    <message>
+        <source>it sent a band out of place</source>
+        <translation>er schickte einen Streifen an falscher Stelle</translation>
+    </message>
+    <message>
+        <source>it gave a reason ColourLab cannot read</source>
+        <translation>er nannte einen Grund, den ColourLab nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>it sent a message ColourLab cannot read</source>
+        <translation>er schickte eine Nachricht, die ColourLab nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>Signal %1, %2</translation>
+    </message>
+    <message>
+        <source>it ended with status %1 and no whole image</source>
+        <translation>er endete mit Status %1 und ohne vollständiges Bild</translation>
+    </message>
+    <message>
+        <source>it is a kind of JPEG that ColourLab does not read (%1)</source>
+        <translation>es ist eine Art JPEG, die ColourLab nicht liest (%1)</translation>
+    </message>
+    <message>
+        <source>it gave a reason ColourLab does not know</source>
+        <translation>er nannte einen Grund, den ColourLab nicht kennt</translation>
+    </message>
+    <message>
+        <source>decoding it took longer than %1 seconds</source>
+        <translation>das Dekodieren dauerte länger als %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>decoding it took longer than %1 seconds of processor time, the most a load may take here</source>
+        <translation>das Dekodieren brauchte mehr als %1 Sekunden Prozessorzeit, das Höchste, was ein Ladevorgang hier brauchen darf</translation>
+    </message>
+    <message>
+        <source>decoding it needs more than %1 of memory, the most a load may take here</source>
+        <translation>das Dekodieren braucht mehr als %1 Speicher, das Höchste, was ein Ladevorgang hier belegen darf</translation>
+    </message>
+    <message>
+        <source>the decoder stopped on this file (%1)</source>
+        <translation>der Dekodierer ist an dieser Datei gescheitert (%1)</translation>
+    </message>
+    <message>
+        <source>the decoder was killed, by the system or another program, before it finished</source>
+        <translation>der Dekodierer wurde vom System oder einem anderen Programm beendet, bevor er fertig war</translation>
+    </message>
+    <message>
+        <source>ColourLab&apos;s image decoder %1 could not be started (%2)</source>
+        <translation>ColourLabs Bilddekodierer %1 ließ sich nicht starten (%2)</translation>
     </message>
 </context>
 <context>

@@ -261,10 +261,6 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
 <context>
     <name>LoadErrors</name>
     <message>
-        <source>its %1 bytes of compressed image data cannot hold %2 x %3 pixels</source>
-        <translation>sus %1 bytes de datos de imagen comprimidos no pueden contener %2 x %3 píxeles</translation>
-    </message>
-    <message>
         <source>it is a directory, not a regular file</source>
         <translation>es un directorio, no un archivo normal</translation>
     </message>
@@ -349,10 +345,6 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>es demasiado grande: %1</translation>
     </message>
     <message>
-        <source>there is not enough memory to decode it</source>
-        <translation>no hay memoria suficiente para decodificarlo</translation>
-    </message>
-    <message>
         <source>the file could not be read (%1)</source>
         <translation>no se pudo leer el archivo (%1)</translation>
     </message>
@@ -369,12 +361,88 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>el archivo tiene %1 bytes, más de los %2 que un archivo de imagen puede tener aquí</translation>
     </message>
     <message>
-        <source>decoding it needs %1, more than the %2 a load may take here</source>
-        <translation>decodificarlo necesita %1, más de los %2 que una carga puede ocupar aquí</translation>
+        <source>there is not enough memory to show it</source>
+        <translation>no hay memoria suficiente para mostrarla</translation>
     </message>
     <message>
-        <source>Qt could not read the file (%1)</source>
-        <translation>Qt no pudo leer el archivo (%1)</translation>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the system could not make the decoder&apos;s shared memory</source>
+        <translation>el sistema no pudo crear la memoria compartida del decodificador</translation>
+    </message>
+    <message>
+        <source>the system could not map the decoder&apos;s shared memory</source>
+        <translation>el sistema no pudo proyectar la memoria compartida del decodificador</translation>
+    </message>
+    <message>
+        <source>the system could not make a pipe to the decoder</source>
+        <translation>el sistema no pudo crear una tubería hacia el decodificador</translation>
+    </message>
+    <message>
+        <source>the system could not make a connection to the decoder</source>
+        <translation>el sistema no pudo crear una conexión con el decodificador</translation>
+    </message>
+    <message>
+        <source>the system could not pass the file to the decoder</source>
+        <translation>el sistema no pudo pasar el archivo al decodificador</translation>
+    </message>
+    <message>
+        <source>it sent an image of %1 x %2 pixels</source>
+        <translation>envió una imagen de %1 x %2 píxeles</translation>
+    </message>
+    <message>
+        <source>it sent a band out of place</source>
+        <translation>envió una franja fuera de lugar</translation>
+    </message>
+    <message>
+        <source>it gave a reason ColourLab cannot read</source>
+        <translation>dio un motivo que ColourLab no puede leer</translation>
+    </message>
+    <message>
+        <source>it sent a message ColourLab cannot read</source>
+        <translation>envió un mensaje que ColourLab no puede leer</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>señal %1, %2</translation>
+    </message>
+    <message>
+        <source>it ended with status %1 and no whole image</source>
+        <translation>terminó con el estado %1 y sin una imagen completa</translation>
+    </message>
+    <message>
+        <source>it is a kind of JPEG that ColourLab does not read (%1)</source>
+        <translation>es un tipo de JPEG que ColourLab no lee (%1)</translation>
+    </message>
+    <message>
+        <source>it gave a reason ColourLab does not know</source>
+        <translation>dio un motivo que ColourLab no conoce</translation>
+    </message>
+    <message>
+        <source>decoding it took longer than %1 seconds</source>
+        <translation>decodificarlo tardó más de %1 segundos</translation>
+    </message>
+    <message>
+        <source>decoding it took longer than %1 seconds of processor time, the most a load may take here</source>
+        <translation>decodificarlo llevó más de %1 segundos de procesador, lo máximo que una carga puede llevar aquí</translation>
+    </message>
+    <message>
+        <source>decoding it needs more than %1 of memory, the most a load may take here</source>
+        <translation>decodificarlo necesita más de %1 de memoria, lo máximo que una carga puede ocupar aquí</translation>
+    </message>
+    <message>
+        <source>the decoder stopped on this file (%1)</source>
+        <translation>el decodificador se detuvo en este archivo (%1)</translation>
+    </message>
+    <message>
+        <source>the decoder was killed, by the system or another program, before it finished</source>
+        <translation>el sistema u otro programa terminó el decodificador antes de que acabara</translation>
+    </message>
+    <message>
+        <source>ColourLab&apos;s image decoder %1 could not be started (%2)</source>
+        <translation>no se pudo iniciar el decodificador de imágenes de ColourLab %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -1,24 +1,36 @@
 #include "LoadBitmap.h"
 
+#include <filesystem>
 #include <new>
 
-#include "internal/BufferFill.h"
+#include "LoadLimits.h"
+#include "Translation.h"
+#include "internal/DecoderProcess.h"
 #include "internal/ImageFile.h"
-#include "internal/JpegDecoder.h"
 #include "internal/LoadErrors.h"
-#include "internal/LoadLimits.h"
-#include "internal/QtDecoder.h"
 
-Bitmap LoadBitmap(const std::string& path) {
-    return LoadBitmap(path, BufferFill::ForProgram());
+namespace {
+
+// The decoder program, found from the running program, never through PATH or the working
+// directory: libexec/colourlab/colourlab-decoder beside the folder that holds the program, as
+// installed (/usr/bin/colourlab, /usr/libexec/colourlab/colourlab-decoder) and in the build tree
+// (build/release/app/colourlab, build/release/libexec/colourlab/colourlab-decoder).
+std::string DecoderPath() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (program.parent_path() / COLOURLAB_DECODER_FROM_PROGRAM).lexically_normal().string();
 }
 
-Bitmap LoadBitmap(const std::string& path, const BufferFill& fill) {
+}  // namespace
+
+Bitmap LoadBitmap(const std::string& path) {
     const ImageFile file(path);
-    CheckFileSize(path, file.Size());
+    if (file.Size() > MaxFileBytes) {
+        throw FileTooLarge(path, file.Size());
+    }
     try {
-        return HasJpegSignature(file) ? DecodeJpeg(file, fill) : DecodeWithQt(file, fill);
+        return DecodeInDecoderProcess(file, DecoderPath());
     } catch (const std::bad_alloc&) {
-        throw NotEnoughMemory(path);
+        throw CannotRead(path, Translate("LoadErrors", "there is not enough memory to show it"));
     }
 }

@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "Form.h"
+#include "Thread.h"
 #include "Translation.h"
+#include "Waiting.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ Application::Application() {
         ThrowNoDisplay();
     }
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
+    // While an image is decoded in its own process, the window keeps repainting.
+    InstallWaitRunner(RunKeepingWindowDrawn);
     language_ = std::make_unique<UserLanguage>();
     // Lets the desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName("colourlab");

@@ -15,6 +15,11 @@ void SetCurrentThreadApartmentState(ApartmentState state);
 // command that a screen reader asks for meanwhile waits until the running one ends (RunCommand).
 void Sleep(std::uint32_t milliseconds);
 
+// Runs work that waits for another process on a thread of its own while the UI thread goes on
+// answering the window system, user input held until the work is done, as during Sleep. An
+// exception the work throws comes out here. Installed as the program's way to wait (Waiting.h).
+void RunKeepingWindowDrawn(const std::function<void()>& work);
+
 // While it lives, Sleep records each pause and calls `onPause` instead of waiting, so tests
 // can count the pauses of a long command and look at the screen at each of them.
 class PauseRecorder {

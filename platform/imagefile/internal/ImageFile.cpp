@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "LoadErrors.h"
-#include "LoadLimits.h"
 #include "Translation.h"
 
 namespace {
@@ -105,12 +104,4 @@ ImageFile::ImageFile(const std::string& path) : path_(path) {
 
 ImageFile::~ImageFile() {
     close(descriptor_);
-}
-
-ssize_t ImageFile::ReadAt(std::int64_t offset, std::span<unsigned char> into) const noexcept {
-    ssize_t count = 0;
-    do {
-        count = pread(descriptor_, into.data(), into.size(), static_cast<off_t>(offset));
-    } while (count < 0 && errno == EINTR);
-    return count;
 }

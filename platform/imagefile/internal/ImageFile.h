@@ -3,7 +3,6 @@
 #include <sys/types.h>
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 // An image file opened for reading and known to be a non-empty regular file. Opening refuses
@@ -21,11 +20,6 @@ public:
     int Descriptor() const { return descriptor_; }
     // The file's size in bytes when it was opened.
     std::int64_t Size() const { return size_; }
-
-    // Reads up to into.size() bytes at offset, leaving the file position alone (so a decoder that
-    // gives up leaves the file as it found it for the next). Returns the count read, 0 at the end
-    // of the file, or -1 with errno set. Never throws, so it is safe inside libjpeg callbacks.
-    ssize_t ReadAt(std::int64_t offset, std::span<unsigned char> into) const noexcept;
 
 private:
     std::string path_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "DecodeFailure.h"
 #include "Errors.h"
 
 // The wording of every image load error. Each reason means exactly what it says: the file is
@@ -14,22 +15,20 @@ ImageLoadError CannotOpen(const std::string& path, const std::string& reason);
 // Cannot read "path": reason. The general form of the errors below.
 ImageLoadError CannotRead(const std::string& path, const std::string& reason);
 
-// The file ends before its image data does.
-ImageLoadError Truncated(const std::string& path, const std::string& format);
-// The data is all there but does not make an image; detail says how, in the decoder's words.
-ImageLoadError Corrupt(const std::string& path, const std::string& format,
-                       const std::string& detail);
-// A format whose structure we do not check ourselves, which Qt could not decode.
-ImageLoadError Undecodable(const std::string& path, const std::string& format,
-                           const std::string& detail);
-// The file is none of the image formats the loader reads.
-ImageLoadError NotAnImageFormat(const std::string& path);
-// One of the loader's limits refuses the file; what names the limit and the file's figure.
-ImageLoadError TooLarge(const std::string& path, const std::string& what);
-// The system could not give the memory that decoding needs, within the loader's budget.
-ImageLoadError NotEnoughMemory(const std::string& path);
-// Reading the file failed; error is the errno value.
-ImageLoadError ReadFailed(const std::string& path, int error);
+// The file is larger than MaxFileBytes.
+ImageLoadError FileTooLarge(const std::string& path, std::int64_t bytes);
+// Why the decoder could not make an image of the file, in the user's words.
+ImageLoadError DecoderFailed(const std::string& path, const DecodeFailure& failure);
+// The decoder ran past its processor time, or (wallClock) kept the window waiting too long.
+ImageLoadError DecoderTookTooLong(const std::string& path, bool wallClock);
+// The decoder ran out of the memory a load may take.
+ImageLoadError DecoderOutOfMemory(const std::string& path);
+// The decoder ended without an image or a reason: it crashed, say; detail tells how it ended.
+ImageLoadError DecoderStopped(const std::string& path, const std::string& detail);
+// The decoder was killed from outside, by the system or another program.
+ImageLoadError DecoderKilled(const std::string& path);
+// The decoder program could not be started.
+ImageLoadError DecoderNotStarted(const std::string& path, const std::string& decoder, int error);
 
 // A byte count in MiB, rounded up, for messages.
 std::string MiBText(std::int64_t bytes);

@@ -13,18 +13,27 @@
 #include <bit>
 #include <cerrno>
 #include <csetjmp>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
 #include <vector>
 
-#include "LoadErrors.h"
+#include "DecodeFailure.h"
 #include "LoadLimits.h"
-#include "Translation.h"
 
 namespace {
 
-enum class Failure { None, Corrupt, Truncated, ReadError, TooManyScans, OverBudget, OutOfMemory };
+enum class Failure {
+    None,
+    Corrupt,
+    UnreadableKind,
+    Truncated,
+    ReadError,
+    TooManyScans,
+    OverBudget,
+    OutOfMemory
+};
 
 constexpr JDIMENSION RowsPerRead = 16;
 // libjpeg-turbo takes its fast Huffman path only while a few KiB of input are buffered; read
@@ -40,8 +49,9 @@ struct JpegSession {
     jpeg_progress_mgr progress;
     jpeg_source_mgr source;
     std::jmp_buf failed;
-    const ImageFile* file;
+    const InputFile* file;
     std::int64_t nextOffset;
+    unsigned componentsSeen;  // a bit for each component that a scan has given
     Failure failure;
     int readError;
     char message[JMSG_LENGTH_MAX];
@@ -59,6 +69,12 @@ Failure FailureOf(int code) {
             return Failure::OverBudget;
         case JERR_OUT_OF_MEMORY:
             return Failure::OutOfMemory;
+        // Valid JPEGs of kinds libjpeg-turbo does not decode here: 12-bit samples, lossless and
+        // hierarchical coding.
+        case JERR_BAD_PRECISION:
+        case JERR_SOF_UNSUPPORTED:
+        case JERR_NOT_COMPILED:
+            return Failure::UnreadableKind;
         default:
             return Failure::Corrupt;
     }
@@ -88,11 +104,20 @@ void StopOnWarning(j_common_ptr info, int level) {
     }
 }
 
-// Each scan of a progressive JPEG is a pass over the whole image: stop at the limit.
-void LimitScans(j_common_ptr info) {
-    const auto* decompressor = reinterpret_cast<j_decompress_ptr>(info);
-    if (decompressor->input_scan_number > MaxProgressiveScans) {
-        SessionOf(info).failure = Failure::TooManyScans;
+// Notes the components the current scan gives.
+void NoteScanComponents(JpegSession& session) {
+    for (int i = 0; i < session.info.comps_in_scan; ++i) {
+        session.componentsSeen |= 1u << session.info.cur_comp_info[i]->component_index;
+    }
+}
+
+// Called during every scan. Each scan of a progressive JPEG is a pass over the whole image: stop
+// at the limit.
+void WatchScans(j_common_ptr info) {
+    JpegSession& session = SessionOf(info);
+    NoteScanComponents(session);
+    if (session.info.input_scan_number > MaxProgressiveScans) {
+        session.failure = Failure::TooManyScans;
         ERREXIT(info, JERR_NOTIMPL);
     }
 }
@@ -128,12 +153,12 @@ void SkipInput(j_decompress_ptr info, long count) {
 
 void NoInputStep(j_decompress_ptr) {}
 
-void PrepareSession(JpegSession& session, const ImageFile& file) {
+void PrepareSession(JpegSession& session, const InputFile& file) {
     session.file = &file;
     session.info.err = jpeg_std_error(&session.errors);
     session.errors.error_exit = LeaveDecode;
     session.errors.emit_message = StopOnWarning;
-    session.progress.progress_monitor = LimitScans;
+    session.progress.progress_monitor = WatchScans;
     session.source.init_source = NoInputStep;
     session.source.fill_input_buffer = FillInput;
     session.source.skip_input_data = SkipInput;
@@ -167,26 +192,29 @@ std::size_t BytesPerSample(Output output) {
     return output == Output::Cmyk ? 4 : 1;
 }
 
-// Decodes every row into pixels: straight into them for words, else through rowBuffer
-// (RowsPerRead rows of libjpeg's samples) and converted here.
-void ReadAllRows(JpegSession& session, Output output, std::uint32_t* pixels, JSAMPLE* rowBuffer) {
+// Decodes every row into the sink, band by band: straight into the band for words, else through
+// rowBuffer (RowsPerRead rows of libjpeg's samples) and converted here.
+void ReadAllRows(JpegSession& session, Output output, RowSink& sink, JSAMPLE* rowBuffer) {
     std::array<JSAMPROW, RowsPerRead> rows{};
     const std::size_t width = session.info.output_width;
     const std::size_t rowSamples = width * BytesPerSample(output);
+    const auto bandRows = static_cast<JDIMENSION>(sink.BandRows());
     while (session.info.output_scanline < session.info.output_height) {
         const JDIMENSION first = session.info.output_scanline;
-        const JDIMENSION count = std::min(RowsPerRead, session.info.output_height - first);
+        const JDIMENSION count =
+            std::min({RowsPerRead, bandRows, session.info.output_height - first});
+        std::uint32_t* band =
+            sink.Band(static_cast<std::int32_t>(first), static_cast<std::int32_t>(count)).data();
         for (JDIMENSION i = 0; i < count; ++i) {
-            rows[i] = output != Output::Words
-                          ? rowBuffer + i * rowSamples
-                          : reinterpret_cast<JSAMPROW>(pixels + (std::size_t{first} + i) * width);
+            rows[i] = output != Output::Words ? rowBuffer + i * rowSamples
+                                              : reinterpret_cast<JSAMPROW>(band + i * width);
         }
         const JDIMENSION read = jpeg_read_scanlines(&session.info, rows.data(), count);
         for (JDIMENSION i = 0; output != Output::Words && i < read; ++i) {
-            std::uint32_t* target = pixels + (std::size_t{first} + i) * width;
-            output == Output::Gray ? WidenGray(rows[i], target, width)
-                                   : CmykToWords(rows[i], target, width);
+            output == Output::Gray ? WidenGray(rows[i], band + i * width, width)
+                                   : CmykToWords(rows[i], band + i * width, width);
         }
+        sink.Written(static_cast<std::int32_t>(read));
     }
 }
 
@@ -203,6 +231,7 @@ bool ReadHeaderGuarded(JpegSession& session) {
     session.info.progress = &session.progress;
     session.info.src = &session.source;
     jpeg_read_header(&session.info, TRUE);
+    NoteScanComponents(session);
     return true;
 }
 
@@ -215,19 +244,18 @@ bool StartGuarded(JpegSession& session) {
     return true;
 }
 
-bool ReadRowsGuarded(JpegSession& session, Output output, std::uint32_t* pixels,
-                     JSAMPLE* rowBuffer) {
+bool ReadRowsGuarded(JpegSession& session, Output output, RowSink& sink, JSAMPLE* rowBuffer) {
     if (setjmp(session.failed) != 0) {
         return false;
     }
-    ReadAllRows(session, output, pixels, rowBuffer);
+    ReadAllRows(session, output, sink, rowBuffer);
     return true;
 }
 
 // Owns a session and releases libjpeg's memory whichever way the decode ends.
 class Decompressor {
 public:
-    explicit Decompressor(const ImageFile& file) : session_(std::make_unique<JpegSession>()) {
+    explicit Decompressor(const InputFile& file) : session_(std::make_unique<JpegSession>()) {
         PrepareSession(*session_, file);
     }
     ~Decompressor() { jpeg_destroy_decompress(&session_->info); }
@@ -240,28 +268,23 @@ private:
     std::unique_ptr<JpegSession> session_;
 };
 
-ImageLoadError DecodeFailed(const ImageFile& file, const JpegSession& session,
-                            std::int64_t imageBytes) {
-    const std::string& path = file.Path();
+DecodeFailure DecodeFailed(const JpegSession& session, std::int64_t imageBytes) {
+    const std::string libjpegSays = std::string("libjpeg: ") + session.message;
     switch (session.failure) {
         case Failure::Truncated:
-            return Truncated(path, "JPEG");
+            return DecodeFailure(FailureKind::Truncated, {"JPEG"});
         case Failure::ReadError:
-            return ReadFailed(path, session.readError);
+            return DecodeFailure(FailureKind::ReadFailed, {std::strerror(session.readError)});
         case Failure::TooManyScans:
-            return TooLarge(path, FillIn(Translate("LoadErrors",
-                                                   "the progressive JPEG has more than %1 scans, "
-                                                   "the most ColourLab decodes"),
-                                         {std::to_string(MaxProgressiveScans)}));
+            return DecodeFailure(FailureKind::TooManyScans);
         case Failure::OverBudget:
-            return TooLarge(path, FillIn(Translate("LoadErrors",
-                                                   "its image (%1) and libjpeg's working memory "
-                                                   "need more than the %2 a load may take here"),
-                                         {MiBText(imageBytes), MiBText(MemoryBudgetBytes)}));
+            return DecodeFailure(FailureKind::OverLibjpegBudget, {std::to_string(imageBytes)});
         case Failure::OutOfMemory:
-            return NotEnoughMemory(path);
+            return DecodeFailure(FailureKind::OutOfMemory);
+        case Failure::UnreadableKind:
+            return DecodeFailure(FailureKind::UnreadableJpegKind, {libjpegSays});
         default:
-            return Corrupt(path, "JPEG", std::string("libjpeg: ") + session.message);
+            return DecodeFailure(FailureKind::Corrupt, {"JPEG", libjpegSays});
     }
 }
 
@@ -300,30 +323,28 @@ bool IsReadable(J_COLOR_SPACE space) {
 
 }  // namespace
 
-bool HasJpegSignature(const ImageFile& file) {
-    std::array<unsigned char, 3> start{};
-    const ssize_t count = file.ReadAt(0, start);
-    if (count < 0) {
-        throw ReadFailed(file.Path(), errno);
-    }
-    return count == 3 && start == std::array<unsigned char, 3>{0xff, 0xd8, 0xff};
+bool HasJpegSignature(std::span<const unsigned char> start) {
+    return start.size() >= 2 && start[0] == 0xff && start[1] == 0xd8;
 }
 
-Bitmap DecodeJpeg(const ImageFile& file, const BufferFill& fill) {
+void DecodeJpeg(const InputFile& file, RowSink& sink) {
     Decompressor decompressor(file);
     JpegSession& session = decompressor.Session();
     if (!ReadHeaderGuarded(session)) {
-        throw DecodeFailed(file, session, 0);
+        throw DecodeFailed(session, 0);
     }
     if (!IsReadable(session.info.jpeg_color_space)) {
-        throw CannotRead(file.Path(), FillIn(Translate("LoadErrors",
-                                                       "its JPEG data has %1 channels, in no "
-                                                       "colour space ColourLab reads"),
-                                             {std::to_string(session.info.num_components)}));
+        throw DecodeFailure(FailureKind::UnreadableColourSpace,
+                            {std::to_string(session.info.num_components)});
     }
     const std::int64_t width = session.info.image_width;
     const std::int64_t height = session.info.image_height;
-    CheckPixelCount(file.Path(), width, height);
+    if (!IsWithinPixelLimit(session.info.image_width, session.info.image_height)) {
+        throw height == 0 || width == 0
+            ? DecodeFailure(FailureKind::Corrupt, {"JPEG", "libjpeg: the image has no rows"})
+            : DecodeFailure(FailureKind::TooManyPixels,
+                            {std::to_string(width), std::to_string(height)});
+    }
     const Output output = OutputFor(session.info.jpeg_color_space);
     session.info.out_color_space = LibjpegSpaceFor(output);
 
@@ -333,16 +354,21 @@ Bitmap DecodeJpeg(const ImageFile& file, const BufferFill& fill) {
             ? 0
             : std::size_t{RowsPerRead} * static_cast<std::size_t>(width) * BytesPerSample(output);
     const std::int64_t imageBytes = BitmapBytes(width, height) + std::int64_t(rowBytes);
-    CheckMemory(file.Path(), imageBytes);
+    if (imageBytes > MemoryBudgetBytes) {
+        throw DecodeFailure(FailureKind::OverLibjpegBudget, {std::to_string(imageBytes)});
+    }
     session.info.mem->max_memory_to_use = static_cast<long>(MemoryBudgetBytes - imageBytes);
     if (!StartGuarded(session)) {
-        throw DecodeFailed(file, session, imageBytes);
+        throw DecodeFailed(session, imageBytes);
+    }
+    // A file whose scans leave out a component would be shown with made-up values for it.
+    if (session.componentsSeen != (1u << session.info.num_components) - 1) {
+        throw DecodeFailure(FailureKind::Corrupt,
+                            {"JPEG", "its scans leave out one of its colour components"});
     }
     std::vector<JSAMPLE> rowBuffer(rowBytes);
-    Bitmap bitmap = fill.ImageForFullWriter(static_cast<std::int32_t>(width),
-                                            static_cast<std::int32_t>(height));
-    if (!ReadRowsGuarded(session, output, bitmap.Pixels().data(), rowBuffer.data())) {
-        throw DecodeFailed(file, session, imageBytes);
+    sink.Begin(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
+    if (!ReadRowsGuarded(session, output, sink, rowBuffer.data())) {
+        throw DecodeFailed(session, imageBytes);
     }
-    return bitmap;
 }

@@ -1,0 +1,46 @@
+#include "DecodeImage.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "DecodeFailure.h"
+#include "GifDecoder.h"
+#include "JpegDecoder.h"
+#include "PngDecoder.h"
+#include "XbmDecoder.h"
+
+DecoderKind DecoderFor(const InputFile& file) {
+    std::array<unsigned char, 8> bytes{};
+    const ssize_t count = file.ReadAt(0, bytes);
+    if (count < 0) {
+        throw DecodeFailure(FailureKind::ReadFailed, {std::strerror(errno)});
+    }
+    const std::span<const unsigned char> start(bytes.data(), static_cast<std::size_t>(count));
+    if (HasJpegSignature(start)) {
+        return DecoderKind::Jpeg;
+    }
+    if (HasPngSignature(start)) {
+        return DecoderKind::Png;
+    }
+    if (HasGifSignature(start)) {
+        return DecoderKind::Gif;
+    }
+    return HasXbmSignature(start) ? DecoderKind::Xbm : DecoderKind::Qt;
+}
+
+void DecodeImage(DecoderKind kind, const InputFile& file, RowSink& sink, const BufferFill& fill) {
+    switch (kind) {
+        case DecoderKind::Jpeg:
+            return DecodeJpeg(file, sink);
+        case DecoderKind::Png:
+            return DecodePng(file, sink, fill);
+        case DecoderKind::Gif:
+            return DecodeGif(file, sink);
+        case DecoderKind::Xbm:
+            return DecodeXbm(file, sink);
+        case DecoderKind::Qt:
+            break;
+    }
+    throw DecodeFailure(FailureKind::NotAnImage);
+}

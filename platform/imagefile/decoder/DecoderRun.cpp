@@ -1,0 +1,26 @@
+#include "DecoderRun.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <new>
+
+#include "DecodeFailure.h"
+#include "RingSink.h"
+
+void RunDecoder(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const DecodeFailure& failure) {
+        RingSink::SendFailure(failure);
+        _exit(1);
+    } catch (const std::bad_alloc&) {
+        RingSink::SendFailure(DecodeFailure(FailureKind::OutOfMemory));
+        _exit(1);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "colourlab-decoder: %s\n", error.what());
+        _exit(2);
+    }
+    _exit(0);
+}

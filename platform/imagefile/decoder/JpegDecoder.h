@@ -1,0 +1,15 @@
+#pragma once
+
+#include <span>
+
+#include "InputFile.h"
+#include "RowSink.h"
+
+// True when the file starts with a JPEG's start-of-image marker (FF D8), whatever its name says.
+bool HasJpegSignature(std::span<const unsigned char> start);
+
+// Decodes a JPEG file of any colour space (grey, YCbCr, RGB, CMYK, YCCK) with libjpeg-turbo into
+// the sink, within the loader's limits: the pixel limit, the memory budget (libjpeg's own working
+// memory included) and the progressive scan limit. Any warning about damaged data ends the decode,
+// and so does a file whose scans leave out a component. Throws DecodeFailure.
+void DecodeJpeg(const InputFile& file, RowSink& sink);

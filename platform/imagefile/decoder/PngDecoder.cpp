@@ -1,0 +1,254 @@
+#include "PngDecoder.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+#include "DecodeFailure.h"
+#include "LoadLimits.h"
+
+namespace {
+
+enum class Failure { None, Corrupt, Truncated, ReadError, OutOfMemory };
+
+// Ancillary chunks that carry no pixels and may be large: libpng skips them without reading them
+// into memory (unknown chunks are skipped too).
+constexpr png_byte SkippedChunks[] = "iCCP\0iTXt\0sPLT\0tEXt\0zTXt\0eXIf";
+constexpr int SkippedChunkCount = 6;
+// The most memory libpng may take for any one ancillary chunk that it does read.
+constexpr png_alloc_size_t ChunkMemoryBytes = 1 << 20;
+
+// One decode's state. It is plain data with no destructor, so longjmp may leave any frame that
+// uses it.
+struct PngSession {
+    png_structp png;
+    png_infop info;
+    const InputFile* file;
+    std::int64_t nextOffset;
+    Failure failure;
+    int readError;
+    char message[256];
+};
+static_assert(std::is_trivially_destructible_v<PngSession>);
+
+PngSession& SessionOf(png_const_structrp png) {
+    return *static_cast<PngSession*>(png_get_error_ptr(png));
+}
+
+[[noreturn]] void LeaveDecode(png_structp png, png_const_charp message) {
+    PngSession& session = SessionOf(png);
+    if (session.failure == Failure::None) {
+        session.failure = Failure::Corrupt;
+    }
+    std::snprintf(session.message, sizeof session.message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+// Warnings concern chunks libpng then ignores (a bad checksum on metadata, say): the pixels are
+// whole.
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+png_voidp Allocate(png_structp png, png_alloc_size_t bytes) {
+    void* memory = std::malloc(bytes);
+    if (memory == nullptr) {
+        static_cast<PngSession*>(png_get_mem_ptr(png))->failure = Failure::OutOfMemory;
+    }
+    return memory;
+}
+
+void Free(png_structp, png_voidp memory) {
+    std::free(memory);
+}
+
+// The file ending before libpng has what it needs is an error of its own: the file is truncated.
+void ReadInput(png_structp png, png_bytep into, std::size_t count) {
+    PngSession& session = *static_cast<PngSession*>(png_get_io_ptr(png));
+    while (count > 0) {
+        const ssize_t got = session.file->ReadAt(session.nextOffset, {into, count});
+        if (got <= 0) {
+            session.failure = got < 0 ? Failure::ReadError : Failure::Truncated;
+            session.readError = errno;
+            png_error(png, got < 0 ? "read error" : "unexpected end of file");
+        }
+        session.nextOffset += got;
+        into += got;
+        count -= static_cast<std::size_t>(got);
+    }
+}
+
+// Every image becomes 8-bit samples of blue, green, red and alpha in memory order, which is our
+// 0xAARRGGBB word on a little-endian machine (alpha, red, green, blue on a big-endian one).
+void AskForOurWords(png_structp png) {
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    if constexpr (std::endian::native == std::endian::little) {
+        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+        png_set_bgr(png);
+    } else {
+        png_set_add_alpha(png, 0xff, PNG_FILLER_BEFORE);
+    }
+}
+
+void ReadRows(PngSession& session, RowSink& sink, std::int32_t width, std::int32_t height) {
+    const auto rowPixels = static_cast<std::size_t>(width);
+    for (std::int32_t first = 0; first < height;) {
+        const std::int32_t count = std::min(sink.BandRows(), height - first);
+        std::uint32_t* band = sink.Band(first, count).data();
+        for (std::int32_t i = 0; i < count; ++i) {
+            png_read_row(
+                session.png,
+                reinterpret_cast<png_bytep>(band + static_cast<std::size_t>(i) * rowPixels),
+                nullptr);
+        }
+        sink.Written(count);
+        first += count;
+    }
+}
+
+// An interlaced image comes in seven passes over the whole image, so it is decoded whole first.
+void ReadInterlaced(PngSession& session, int passes, Bitmap& image) {
+    for (int pass = 0; pass < passes; ++pass) {
+        for (std::int32_t y = 0; y < image.Height(); ++y) {
+            png_read_row(session.png, reinterpret_cast<png_bytep>(image.ScanLine(y)), nullptr);
+        }
+    }
+}
+
+struct Header {
+    std::int32_t width;
+    std::int32_t height;
+    int passes;
+};
+
+// The steps that call into libpng. On an error libpng calls LeaveDecode, which longjmps back to
+// the setjmp here; these functions, and every frame the jump leaves, hold only plain data.
+bool ReadHeaderGuarded(PngSession& session, Header& header) {
+    if (setjmp(png_jmpbuf(session.png)) != 0) {
+        return false;
+    }
+    png_set_read_fn(session.png, &session, ReadInput);
+    png_set_user_limits(session.png, MaxPixels, MaxPixels);
+    png_set_chunk_malloc_max(session.png, ChunkMemoryBytes);
+    png_set_keep_unknown_chunks(session.png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(session.png, PNG_HANDLE_CHUNK_NEVER, SkippedChunks,
+                                SkippedChunkCount);
+    png_read_info(session.png, session.info);
+    AskForOurWords(session.png);
+    header.passes = png_set_interlace_handling(session.png);
+    png_read_update_info(session.png, session.info);
+    header.width = static_cast<std::int32_t>(png_get_image_width(session.png, session.info));
+    header.height = static_cast<std::int32_t>(png_get_image_height(session.png, session.info));
+    return true;
+}
+
+bool ReadRowsGuarded(PngSession& session, RowSink& sink, const Header& header) {
+    if (setjmp(png_jmpbuf(session.png)) != 0) {
+        return false;
+    }
+    ReadRows(session, sink, header.width, header.height);
+    return true;
+}
+
+bool ReadInterlacedGuarded(PngSession& session, int passes, Bitmap& image) {
+    if (setjmp(png_jmpbuf(session.png)) != 0) {
+        return false;
+    }
+    ReadInterlaced(session, passes, image);
+    return true;
+}
+
+// Owns libpng's structures and frees them whichever way the decode ends.
+class PngReader {
+public:
+    explicit PngReader(const InputFile& file) {
+        session_.file = &file;
+        session_.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &session_, LeaveDecode,
+                                                IgnoreWarning, &session_, Allocate, Free);
+        session_.info = session_.png != nullptr ? png_create_info_struct(session_.png) : nullptr;
+        if (session_.info == nullptr) {
+            png_destroy_read_struct(&session_.png, nullptr, nullptr);
+            throw DecodeFailure(FailureKind::OutOfMemory);
+        }
+    }
+    ~PngReader() { png_destroy_read_struct(&session_.png, &session_.info, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    PngSession& Session() { return session_; }
+
+private:
+    PngSession session_{};
+};
+
+DecodeFailure DecodeFailed(const PngSession& session) {
+    switch (session.failure) {
+        case Failure::Truncated:
+            return DecodeFailure(FailureKind::Truncated, {"PNG"});
+        case Failure::ReadError:
+            return DecodeFailure(FailureKind::ReadFailed, {std::strerror(session.readError)});
+        case Failure::OutOfMemory:
+            return DecodeFailure(FailureKind::OutOfMemory);
+        default:
+            return DecodeFailure(FailureKind::Corrupt,
+                                 {"PNG", std::string("libpng: ") + session.message});
+    }
+}
+
+std::uint32_t BigEndian32(const unsigned char* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+           std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// The size the header chunk, which comes first in every PNG, declares: refused as too large here,
+// in our words, where libpng would only call the header invalid. Sides above 2^31 - 1 are invalid.
+void CheckDeclaredSize(const InputFile& file) {
+    std::array<unsigned char, 24> start{};
+    if (file.ReadAt(0, start) != static_cast<ssize_t>(start.size()) ||
+        std::memcmp(&start[12], "IHDR", 4) != 0) {
+        return;  // libpng says what is wrong
+    }
+    const std::uint32_t width = BigEndian32(&start[16]);
+    const std::uint32_t height = BigEndian32(&start[20]);
+    if (width <= PNG_UINT_31_MAX && height <= PNG_UINT_31_MAX && width > 0 && height > 0 &&
+        !IsWithinPixelLimit(width, height)) {
+        throw DecodeFailure(FailureKind::TooManyPixels,
+                            {std::to_string(width), std::to_string(height)});
+    }
+}
+
+}  // namespace
+
+bool HasPngSignature(std::span<const unsigned char> start) {
+    return start.size() >= 8 && png_sig_cmp(start.data(), 0, 8) == 0;
+}
+
+void DecodePng(const InputFile& file, RowSink& sink, const BufferFill& fill) {
+    CheckDeclaredSize(file);
+    PngReader reader(file);
+    PngSession& session = reader.Session();
+    Header header{};
+    if (!ReadHeaderGuarded(session, header)) {
+        throw DecodeFailed(session);
+    }
+    if (header.passes == 1) {
+        sink.Begin(header.width, header.height);
+        if (!ReadRowsGuarded(session, sink, header)) {
+            throw DecodeFailed(session);
+        }
+        return;
+    }
+    Bitmap image = fill.ImageForFullWriter(header.width, header.height);
+    if (!ReadInterlacedGuarded(session, header.passes, image)) {
+        throw DecodeFailed(session);
+    }
+    SendImage(image, sink);
+}

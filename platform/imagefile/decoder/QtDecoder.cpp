@@ -1,0 +1,175 @@
+#include "QtDecoder.h"
+
+#include <QBuffer>
+#include <QIODevice>
+#include <QImage>
+#include <QImageReader>
+#include <algorithm>
+#include <cstring>
+
+#include "BufferFill.h"
+#include "DecodeFailure.h"
+#include "LoadLimits.h"
+
+namespace {
+
+// Images Qt decodes into another pixel format are turned into ours a band of rows at a time,
+// so the conversion never needs a second full-size image.
+constexpr qsizetype ConversionBandBytes = 4 * 1024 * 1024;
+
+// The file as Qt's decoders read it: unbuffered, so that each read asks for what the decoder
+// wants, and noting whether the decoder ever asked for more than the file holds.
+class FileDevice : public QIODevice {
+public:
+    explicit FileDevice(const InputFile& file) : file_(file) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return file_.Size(); }
+    bool RanOut() const { return ranOut_; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const ssize_t count = file_.ReadAt(
+            pos(), {reinterpret_cast<unsigned char*>(data), static_cast<std::size_t>(maxSize)});
+        ranOut_ = ranOut_ || count < maxSize;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const InputFile& file_;
+    bool ranOut_ = false;
+};
+
+bool IsOurWordLayout(QImage::Format format) {
+    return format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
+}
+
+void CheckPixelLimit(QSize size) {
+    if (!IsWithinPixelLimit(static_cast<std::uint64_t>(std::max(size.width(), 0)),
+                            static_cast<std::uint64_t>(std::max(size.height(), 0)))) {
+        throw DecodeFailure(FailureKind::TooManyPixels,
+                            {std::to_string(size.width()), std::to_string(size.height())});
+    }
+}
+
+// Qt leaves the top byte of RGB32 pixels unspecified in principle; our pixels are opaque.
+void MakeOpaque(Bitmap& bitmap) {
+    for (std::uint32_t& pixel : bitmap.Pixels()) {
+        pixel |= 0xff000000u;
+    }
+}
+
+Bitmap Converted(const QImage& decoded) {
+    CheckPixelLimit(decoded.size());
+    Bitmap bitmap = Bitmap::WithUnsetPixels(decoded.width(), decoded.height());
+    const int width = decoded.width();
+    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    const int bandRows = static_cast<int>(
+        std::max<qsizetype>(1, ConversionBandBytes / static_cast<qsizetype>(rowBytes)));
+    for (int top = 0; top < decoded.height(); top += bandRows) {
+        const int rows = std::min(bandRows, decoded.height() - top);
+        const QImage band =
+            decoded.copy(0, top, width, rows).convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < rows; ++y) {
+            std::memcpy(bitmap.ScanLine(top + y), band.constScanLine(y), rowBytes);
+        }
+    }
+    return bitmap;
+}
+
+// One decode of the file: the image Qt wrote, in our own image when Qt could write there.
+struct Reading {
+    QImage decoded;
+    Bitmap bitmap;
+    std::string format;
+    bool ranOut;
+};
+
+// Decodes the file once, with every image Qt writes into started from fillWord.
+Reading ReadOnce(const InputFile& file, std::uint32_t fillWord) {
+    FileDevice device(file);
+    QImageReader reader(&device);
+    reader.setAutoTransform(false);  // one file pixel is one image pixel, whatever the metadata
+    if (!reader.canRead()) {
+        throw DecodeFailure(FailureKind::NotAnImage);
+    }
+    Reading reading{{}, {}, QString::fromLatin1(reader.format()).toUpper().toStdString(), false};
+    const QSize size = reader.size();
+    const QImage::Format qtFormat = reader.imageFormat();
+    if (size.isValid() && !size.isEmpty() && qtFormat != QImage::Format_Invalid) {
+        CheckPixelLimit(size);
+        if (IsOurWordLayout(qtFormat)) {
+            // Qt decodes straight into our image: it reuses a target of the size and format it
+            // is about to make.
+            reading.bitmap = Bitmap::WithUnsetPixels(size.width(), size.height());
+            FillWords(reading.bitmap.Pixels(), fillWord);
+            reading.decoded =
+                QImage(reinterpret_cast<uchar*>(reading.bitmap.Pixels().data()), size.width(),
+                       size.height(), static_cast<qsizetype>(size.width()) * 4, qtFormat);
+        } else {
+            reading.decoded = QImage(size, qtFormat);
+            if (reading.decoded.isNull()) {
+                throw DecodeFailure(FailureKind::OutOfMemory);
+            }
+            std::memset(reading.decoded.bits(), static_cast<int>(fillWord & 0xff),
+                        static_cast<std::size_t>(reading.decoded.sizeInBytes()));
+        }
+    }
+    const uchar* ourPixels =
+        reading.bitmap.Pixels().empty() ? nullptr : reading.decoded.constBits();
+    if (!reader.read(&reading.decoded)) {
+        // A decoder that gives up at the end of the file ran out of it, whether or not it tried
+        // to read on.
+        const bool atEnd = device.pos() >= device.size();
+        throw device.RanOut() || atEnd
+            ? DecodeFailure(FailureKind::Truncated, {reading.format})
+            : DecodeFailure(FailureKind::QtCouldNotDecode,
+                            {reading.format, reader.errorString().toStdString()});
+    }
+    if (ourPixels != nullptr && reading.decoded.constBits() != ourPixels) {
+        reading.bitmap = Bitmap();  // Qt made an image of its own after all
+    }
+    reading.ranOut = device.RanOut();
+    return reading;
+}
+
+bool SamePixels(const QImage& first, const QImage& second) {
+    return first.size() == second.size() && first.format() == second.format() &&
+           first.sizeInBytes() == second.sizeInBytes() &&
+           std::memcmp(first.constBits(), second.constBits(),
+                       static_cast<std::size_t>(first.sizeInBytes())) == 0;
+}
+
+Bitmap OurImage(Reading reading) {
+    if (reading.bitmap.Pixels().empty()) {
+        return Converted(reading.decoded);
+    }
+    if (reading.decoded.format() == QImage::Format_RGB32) {
+        MakeOpaque(reading.bitmap);
+    }
+    return std::move(reading.bitmap);
+}
+
+}  // namespace
+
+void LoadQtDecoders() {
+    // Qt may make an intermediate image of its own in its own pixel format: at most what the
+    // budget leaves beside our image.
+    QImageReader::setAllocationLimit(static_cast<int>(DecoderWorkingBytes / MiB));
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        QBuffer empty;
+        empty.open(QIODevice::ReadOnly);
+        QImageReader(&empty, format).canRead();  // makes the plugin's handler, loading it
+    }
+}
+
+void DecodeWithQt(const InputFile& file, RowSink& sink) {
+    Reading first = ReadOnce(file, 0);
+    if (first.ranOut && !SamePixels(first.decoded, ReadOnce(file, ~0u).decoded)) {
+        throw DecodeFailure(FailureKind::Truncated, {first.format});
+    }
+    SendImage(OurImage(std::move(first)), sink);
+}

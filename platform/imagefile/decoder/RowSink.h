@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "Bitmap.h"
+
+// Where a decoder puts the image it decodes: band by band from the top, so that the window's
+// process can take each band while the next is decoded. The decoder writes every pixel of each
+// band it asks for. No call throws, so the C libraries' callbacks may make them.
+class RowSink {
+public:
+    virtual ~RowSink() = default;
+
+    // The image's size, once known; called before any band. The size is within the pixel limit.
+    virtual void Begin(std::int32_t width, std::int32_t height) noexcept = 0;
+    // The most rows one band may hold.
+    virtual std::int32_t BandRows() const noexcept = 0;
+    // Room for count rows (at most BandRows()) starting at row first, packed.
+    virtual std::span<std::uint32_t> Band(std::int32_t first, std::int32_t count) noexcept = 0;
+    // The first count rows of the band last given hold their final pixels.
+    virtual void Written(std::int32_t count) noexcept = 0;
+};
+
+// Puts a whole decoded image into the sink, for decoders that make the image before it can go.
+void SendImage(const Bitmap& image, RowSink& sink);

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QTimer>
+#include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "Errors.h"
+#include "Waiting.h"
+
+namespace {
+
+// Counts how often it is painted.
+class CountingWidget : public QWidget {
+public:
+    std::atomic<int> paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// Waits, on the work's own thread, until the condition holds or ten seconds have passed.
+template <typename Condition>
+void WaitUntil(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace
+
+// The program's Application installs RunKeepingWindowDrawn as the way to wait: a window asked to
+// repaint while a decoder works is painted before the work ends, and timers run.
+TEST(WaitingForAnotherProcess, TheWindowRepaintsAndTimersRunMeanwhile) {
+    CountingWidget window;
+    window.resize(50, 50);
+    window.show();
+    QCoreApplication::processEvents();
+    const int paintsBefore = window.paints;
+    std::atomic<bool> timerRan = false;
+    QTimer::singleShot(0, [&] { timerRan = true; });
+    window.update();
+    RunWhileWindowWaits(
+        [&] { WaitUntil([&] { return timerRan && window.paints > paintsBefore; }); });
+    EXPECT_TRUE(timerRan);
+    EXPECT_GT(window.paints, paintsBefore);
+}
+
+TEST(WaitingForAnotherProcess, TheWorksErrorComesOutAsItWasThrown) {
+    EXPECT_THROW(RunWhileWindowWaits([] { throw ImageLoadError("no image"); }), ImageLoadError);
+}
