@@ -37,7 +37,10 @@ protected:
         FAIL() << "no button " << caption.toStdString();
     }
 
-    PictureBox& Panel(const char* name) { return *window.findChild<PictureBox*>(name); }
+    // PictureBox has no meta-object of its own, so Qt finds it as the QWidget it is.
+    PictureBox& Panel(const char* name) {
+        return dynamic_cast<PictureBox&>(*window.findChild<QWidget*>(name));
+    }
 
     // What a panel shows on the screen, read back from its painting.
     QImage Shown(const char* panel) { return Panel(panel).grab().toImage(); }
