@@ -127,7 +127,7 @@ TEST(ImageCommandsMemory, TheWholePictureIsShownFromTheOneImageWithoutACopy) {
     const std::int64_t growth = ResidentBytes("VmHWM") - residentWithOneImage;
 
     const QRgb photoColour =
-        window.findChild<PictureBox*>("pictureBox2")->grab().toImage().pixel(0, 0);
+        window.findChild<QWidget*>("pictureBox2")->grab().toImage().pixel(0, 0);
     EXPECT_EQ(fitted.pixel(fitted.width() / 2, fitted.height() / 2), photoColour);
     EXPECT_EQ(actualSize.pixel(0, 0), photoColour);
     EXPECT_LT(growth, ImageBytes / 4)

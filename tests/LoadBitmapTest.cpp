@@ -8,8 +8,10 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -39,15 +41,25 @@ QImage Photo(int width, int height, QImage::Format format) {
     return image.convertToFormat(format);
 }
 
-// Every pixel of the bitmap equals the image's, alpha included; names the first that differs.
-void ExpectSamePixels(const Bitmap& bitmap, const QImage& expected) {
+// The largest difference between two pixels in any of their channels, alpha included.
+int ChannelDifference(QRgb a, QRgb b) {
+    return std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                     std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Every pixel of the bitmap equals the image's, alpha included, or differs by at most
+// `tolerance` in each channel; names the first that does not.
+void ExpectSamePixels(const Bitmap& bitmap, const QImage& expected, int tolerance = 0) {
     const QImage argb = expected.convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(bitmap.Width(), argb.width());
     ASSERT_EQ(bitmap.Height(), argb.height());
     for (int y = 0; y < argb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
-            ASSERT_EQ(bitmap.ScanLine(y)[x], row[x]) << "pixel (" << x << ", " << y << ")";
+            const QRgb loaded = bitmap.ScanLine(y)[x];
+            ASSERT_LE(ChannelDifference(loaded, row[x]), tolerance)
+                << "pixel (" << x << ", " << y << "): " << std::hex << loaded << " against "
+                << row[x];
         }
     }
 }
@@ -227,7 +239,9 @@ TEST_F(LoadBitmapTest, CmykAndYcckJpegsGiveTheSamePixelsAsQtsOwnDecoder) {
             WriteBytes("motyl.jpg", jpeg);
             const QImage qtDecoded = QImage::fromData(jpeg, "JPEG");
             ASSERT_FALSE(qtDecoded.isNull());
-            ExpectSamePixels(LoadBitmap(PathOf("motyl.jpg")), qtDecoded);
+            // Each channel is C x K / 255: Qt 6.4 truncates it as the loader does, Qt 6.8
+            // rounds it.
+            ExpectSamePixels(LoadBitmap(PathOf("motyl.jpg")), qtDecoded, 1);
         }
     }
 }

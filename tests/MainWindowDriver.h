@@ -42,7 +42,10 @@ protected:
         FAIL() << "no button " << caption.toStdString();
     }
 
-    PictureBox& Panel(const char* name) { return *window.findChild<PictureBox*>(name); }
+    // PictureBox has no meta-object of its own, so Qt finds it as the QWidget it is.
+    PictureBox& Panel(const char* name) {
+        return dynamic_cast<PictureBox&>(*window.findChild<QWidget*>(name));
+    }
 
     // Rests the pointer on a control, at `at` in the control's own pixels; the text of the
     // tooltip it shows, or nothing.

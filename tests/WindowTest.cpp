@@ -109,7 +109,8 @@ TEST(MainWindow, BothPanelsShowOnlyTheirBackgroundAtStart) {
     Form1 window;
     window.show();
     for (const char* name : {"pictureBox1", "pictureBox2"}) {
-        auto* panel = window.findChild<PictureBox*>(name);
+        auto* panel = dynamic_cast<PictureBox*>(window.findChild<QWidget*>(name));
+        ASSERT_NE(panel, nullptr) << name;
         const QImage shown = panel->grab().toImage();
         const QRgb background = panel->BackColor().ToArgb();
         for (int y = 0; y < shown.height(); ++y) {
