@@ -192,29 +192,41 @@ std::size_t BytesPerSample(Output output) {
     return output == Output::Cmyk ? 4 : 1;
 }
 
-// Decodes every row into the sink, band by band: straight into the band for words, else through
-// rowBuffer (RowsPerRead rows of libjpeg's samples) and converted here.
-void ReadAllRows(JpegSession& session, Output output, RowSink& sink, JSAMPLE* rowBuffer) {
+// Reads at most count rows (at most RowsPerRead) into `into`: straight for words, else through
+// rowBuffer (RowsPerRead rows of libjpeg's samples) and converted here. libjpeg gives one row
+// group, a row or two, per call; returns how many rows it gave.
+JDIMENSION ReadRows(JpegSession& session, Output output, std::uint32_t* into, JDIMENSION count,
+                    JSAMPLE* rowBuffer) {
     std::array<JSAMPROW, RowsPerRead> rows{};
     const std::size_t width = session.info.output_width;
     const std::size_t rowSamples = width * BytesPerSample(output);
+    for (JDIMENSION i = 0; i < count; ++i) {
+        rows[i] = output != Output::Words ? rowBuffer + i * rowSamples
+                                          : reinterpret_cast<JSAMPROW>(into + i * width);
+    }
+    const JDIMENSION read = jpeg_read_scanlines(&session.info, rows.data(), count);
+    for (JDIMENSION i = 0; output != Output::Words && i < read; ++i) {
+        output == Output::Gray ? WidenGray(rows[i], into + i * width, width)
+                               : CmykToWords(rows[i], into + i * width, width);
+    }
+    return read;
+}
+
+// Decodes every row into the sink, a whole band at a time: each band costs the window a message
+// and a copy, so it is filled by as many reads as it takes rather than sent per row group.
+void ReadAllRows(JpegSession& session, Output output, RowSink& sink, JSAMPLE* rowBuffer) {
+    const std::size_t width = session.info.output_width;
     const auto bandRows = static_cast<JDIMENSION>(sink.BandRows());
     while (session.info.output_scanline < session.info.output_height) {
         const JDIMENSION first = session.info.output_scanline;
-        const JDIMENSION count =
-            std::min({RowsPerRead, bandRows, session.info.output_height - first});
+        const JDIMENSION count = std::min(bandRows, session.info.output_height - first);
         std::uint32_t* band =
             sink.Band(static_cast<std::int32_t>(first), static_cast<std::int32_t>(count)).data();
-        for (JDIMENSION i = 0; i < count; ++i) {
-            rows[i] = output != Output::Words ? rowBuffer + i * rowSamples
-                                              : reinterpret_cast<JSAMPROW>(band + i * width);
+        for (JDIMENSION filled = 0; filled < count;) {
+            filled += ReadRows(session, output, band + filled * width,
+                               std::min(RowsPerRead, count - filled), rowBuffer);
         }
-        const JDIMENSION read = jpeg_read_scanlines(&session.info, rows.data(), count);
-        for (JDIMENSION i = 0; output != Output::Words && i < read; ++i) {
-            output == Output::Gray ? WidenGray(rows[i], band + i * width, width)
-                                   : CmykToWords(rows[i], band + i * width, width);
-        }
-        sink.Written(static_cast<std::int32_t>(read));
+        sink.Written(static_cast<std::int32_t>(count));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -90,17 +91,26 @@ void RingSink::SendFailure(const DecodeFailure& failure) noexcept {
     WriteAll(record.data(), record.size());
 }
 
-// A slot not yet used, or else the next the window hands back.
+// A slot not yet used, or else one the window has handed back. Every slot the window has handed
+// back by then is read at once: a read per band would cost the decoding a system call each time.
 std::uint32_t RingSink::FreeSlot() noexcept {
     if (slotsUsed_ < RingSlots) {
         return slotsUsed_++;
     }
-    std::uint32_t slot = 0;
-    ssize_t count = 0;
-    do {
-        count = read(FromWindowDescriptor, &slot, sizeof slot);
-    } while (count < 0 && errno == EINTR);
-    if (count != sizeof slot || slot >= RingSlots) {
+    if (freeSlots_.empty()) {
+        std::array<std::uint32_t, RingSlots> handedBack{};
+        ssize_t count = 0;
+        do {
+            count = read(FromWindowDescriptor, handedBack.data(), sizeof handedBack);
+        } while (count < 0 && errno == EINTR);
+        if (count <= 0 || count % sizeof(std::uint32_t) != 0) {
+            WindowGone();
+        }
+        freeSlots_.assign(handedBack.begin(), handedBack.begin() + count / 4);
+    }
+    const std::uint32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    if (slot >= RingSlots) {
         WindowGone();
     }
     return slot;

@@ -34,5 +34,6 @@ private:
     std::uint64_t sentBytes_ = 0;
     std::uint32_t slotsUsed_ = 0;
     std::uint32_t currentSlot_ = 0;
-    std::vector<std::uint32_t> wideRow_;  // a row wider than a slot, before it goes in pieces
+    std::vector<std::uint32_t> freeSlots_;  // handed back by the window, not yet used again
+    std::vector<std::uint32_t> wideRow_;    // a row wider than a slot, before it goes in pieces
 };

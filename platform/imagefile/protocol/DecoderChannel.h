@@ -5,9 +5,10 @@
 // How the window's process and the decoder process talk. The window opens the image file and
 // starts the decoder with these descriptors; the decoder puts its image, band by band, into a ring
 // of slots in memory both map, tells the window of each band by a message, and the window copies
-// it into its own image and hands the slot back. Measured on a 24-megapixel JPEG, this costs the
-// decode next to nothing: the bands stay in the caches, and the copy runs on another core
-// while the next band is decoded.
+// it into its own image and hands the slot back; the copy runs on another core while the next band
+// is decoded. Slots of 128 KiB keep a band in the caches from the decoder's write to the window's
+// copy: a 24-megapixel JPEG loaded faster than with slots of 1 MiB, and with 64 KiB the messages
+// cost more than the caches save.
 
 // The descriptors the decoder process starts with.
 constexpr int ImageDescriptor = 3;       // the image file, read-only
@@ -16,7 +17,7 @@ constexpr int ToWindowDescriptor = 5;    // messages to the window
 constexpr int FromWindowDescriptor = 6;  // the slots the window has copied, one word each
 
 constexpr std::uint32_t RingSlots = 8;
-constexpr std::uint64_t SlotBytes = std::uint64_t{1} << 20;
+constexpr std::uint64_t SlotBytes = std::uint64_t{1} << 17;
 constexpr std::uint64_t RingBytes = RingSlots * SlotBytes;
 
 enum class MessageKind : std::uint32_t {
