@@ -103,10 +103,11 @@ std::uint32_t RingSink::FreeSlot() noexcept {
         do {
             count = read(FromWindowDescriptor, handedBack.data(), sizeof handedBack);
         } while (count < 0 && errno == EINTR);
-        if (count <= 0 || count % sizeof(std::uint32_t) != 0) {
+        if (count <= 0 || static_cast<std::size_t>(count) % sizeof(std::uint32_t) != 0) {
             WindowGone();
         }
-        freeSlots_.assign(handedBack.begin(), handedBack.begin() + count / 4);
+        const auto slotsHandedBack = static_cast<std::ptrdiff_t>(count) / std::ptrdiff_t{sizeof(std::uint32_t)};
+        freeSlots_.assign(handedBack.begin(), handedBack.begin() + slotsHandedBack);
     }
     const std::uint32_t slot = freeSlots_.back();
     freeSlots_.pop_back();
