@@ -84,7 +84,7 @@ TEST(ImageCommandsMemory, ASecondLoadNeverHoldsTheFirstImageBeside) {
 
     ASSERT_TRUE(ResetPeakResident()) << "this kernel cannot reset the peak resident size";
     const std::int64_t residentWithOneImage = ResidentBytes("VmRSS");
-    FilteredImageCommand(panel, GrayFilter, ShownAs::Gray);
+    FilteredImageCommand(panel, GrayPixel, ShownAs::Gray);
     const std::int64_t growth = ResidentBytes("VmHWM") - residentWithOneImage;
 
     const Color corner = obrazok.GetPixel(Width - 1, Height - 1);
