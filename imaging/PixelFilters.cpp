@@ -1,7 +1,5 @@
 #include "PixelFilters.h"
 
-#include <algorithm>
-
 #include "FilterKernels.h"
 
 double GraySum(std::int32_t red, std::int32_t green, std::int32_t blue) {
@@ -11,12 +9,6 @@ double GraySum(std::int32_t red, std::int32_t green, std::int32_t blue) {
 
 std::int32_t GrayLevel(std::int32_t red, std::int32_t green, std::int32_t blue) {
     return static_cast<std::int32_t>(GraySum(red, green, blue));
-}
-
-Color PixelMap::operator()(Color pixel) const {
-    const std::int32_t gray = GrayLevel(pixel.R(), pixel.G(), pixel.B());
-    return Color::FromArgb(std::min(gray + redLift, 255), std::min(gray + greenLift, 255),
-                           std::min(gray + blueLift, 255));
 }
 
 void FilterImage(Bitmap& image, PixelMap map) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "Bitmap.h"
@@ -25,15 +26,25 @@ double GraySum(std::int32_t red, std::int32_t green, std::int32_t blue);
 // The grey level: GraySum truncated toward zero; always 0..255.
 std::int32_t GrayLevel(std::int32_t red, std::int32_t green, std::int32_t blue);
 
-// What a filter makes of one pixel: each channel of the result is the pixel's grey level raised by
-// the map's lift for that channel, at most 255, and the result is opaque. The two filters differ
-// in their lifts alone, which is all the fast passes of FilterImage take from them.
+// What a filter makes of one pixel: the tone of its grey level, in which each channel is that
+// level raised by the map's lift for the channel, at most 255, and which is opaque. The two
+// filters differ in their lifts alone, which is all the fast passes of FilterImage take from them.
 struct PixelMap {
     std::uint8_t redLift;
     std::uint8_t greenLift;
     std::uint8_t blueLift;
 
-    Color operator()(Color pixel) const;
+    // The colour of grey level `gray` (0..255) under this map. Built as a word: every channel is
+    // 0..255 already, and Color::FromArgb's checks would cost more than the rest.
+    constexpr Color Tone(std::int32_t gray) const {
+        const auto raised = [gray](std::int32_t lift) {
+            return static_cast<std::uint32_t>(std::min(gray + lift, 255));
+        };
+        return Color::FromWord(0xff000000u | raised(redLift) << 16 | raised(greenLift) << 8 |
+                               raised(blueLift));
+    }
+
+    Color operator()(Color pixel) const { return Tone(GrayLevel(pixel.R(), pixel.G(), pixel.B())); }
 };
 
 // The grey of a pixel: every channel is its grey level.
