@@ -220,11 +220,11 @@ void Form1::button5_Click() {
 }
 
 void Form1::button6_Click() {
-    FilteredImageCommand(Image(), GrayFilter, ShownAs::Gray);
+    FilteredImageCommand(Image(), GrayPixel, ShownAs::Gray);
 }
 
 void Form1::button7_Click() {
-    FilteredImageCommand(Image(), SepiaFilter, ShownAs::Sepia);
+    FilteredImageCommand(Image(), SepiaPixel, ShownAs::Sepia);
 }
 
 void Form1::button8_Click() {

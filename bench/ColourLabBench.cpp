@@ -36,11 +36,11 @@ constexpr int FileRuns = 5;
 
 using Clock = std::chrono::steady_clock;
 
-struct NamedFilter {
+struct NamedMap {
     const char* name;
-    const PixelFilter& filter;
+    PixelMap map;
 };
-const NamedFilter filters[] = {{"grey", GrayFilter}, {"sepia", SepiaFilter}};
+const NamedMap maps[] = {{"grey", GrayPixel}, {"sepia", SepiaPixel}};
 
 double SecondsOf(const std::function<void()>& work) {
     const Clock::time_point start = Clock::now();
@@ -114,8 +114,8 @@ void GrayThroughGetPixel(Bitmap& image) {
 void MeasurePasses(const QImage& photo) {
     Bitmap image(Width, Height);
     FillWithPhoto(image, photo);
-    const auto pass = [&image](WordKernel kernel, Threading threading) {
-        return MedianSeconds(Runs, [&] { RunKernel(kernel, image.Pixels(), threading); });
+    const auto pass = [&image](const WordPass& wordPass, Threading threading) {
+        return MedianSeconds(Runs, [&] { RunPass(wordPass, image.Pixels(), threading); });
     };
     const double copy1 = pass(InvertWords, Threading::Single);
     const double copy2 = pass(InvertWords, Threading::Halves);
@@ -123,17 +123,19 @@ void MeasurePasses(const QImage& photo) {
     PrintPassHeader();
     PrintPass("memory read+write, 1 thread", copy1, copy1, copy2);
     PrintPass("memory read+write, 2 threads", copy2, copy1, copy2);
-    for (const auto& [name, filter] : filters) {
+    for (const auto& [name, map] : maps) {
         PrintPass(std::string("FilterImage ") + name,
-                  MedianSeconds(Runs, [&image, &filter = filter] { FilterImage(image, filter); }),
-                  copy1, copy2);
+                  MedianSeconds(Runs, [&image, map = map] { FilterImage(image, map); }), copy1,
+                  copy2);
     }
-    for (const KernelSet& kernels : SupportedKernels()) {
-        for (auto [name, kernel] :
-             {std::pair<const char*, WordKernel>{"grey", kernels.gray}, {"sepia", kernels.sepia}}) {
-            const std::string label = std::string(name) + " " + kernels.name;
-            PrintPass(label + ", 1 thread", pass(kernel, Threading::Single), copy1, copy2);
-            PrintPass(label + ", 2 threads", pass(kernel, Threading::Halves), copy1, copy2);
+    for (const NamedKernel& kernel : SupportedKernels()) {
+        for (const auto& [name, map] : maps) {
+            const std::string label = std::string(name) + " " + kernel.name;
+            const WordPass mapPass = [&kernel, map = map](std::span<std::uint32_t> words) {
+                kernel.filter(words, map);
+            };
+            PrintPass(label + ", 1 thread", pass(mapPass, Threading::Single), copy1, copy2);
+            PrintPass(label + ", 2 threads", pass(mapPass, Threading::Halves), copy1, copy2);
         }
     }
     PrintPass("grey via GetPixel/SetPixel (1 run)",
@@ -238,12 +240,12 @@ void MeasureJpeg(const QImage& photo) {
     PrintFileRow("LoadBitmap",
                  MedianSeconds(FileRuns, [&] { static_cast<void>(LoadBitmap(path)); }),
                  djpegSeconds);
-    for (const auto& [name, filter] : filters) {
+    for (const auto& [name, map] : maps) {
         PrintFileRow(std::string("LoadBitmap + FilterImage ") + name,
                      MedianSeconds(FileRuns,
-                                   [&path, &filter = filter] {
+                                   [&path, map = map] {
                                        Bitmap image = LoadBitmap(path);
-                                       FilterImage(image, filter);
+                                       FilterImage(image, map);
                                    }),
                      djpegSeconds);
     }
@@ -270,7 +272,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--load-and-filter") {
         try {
             Bitmap image = LoadBitmap(argv[2]);
-            FilterImage(image, GrayFilter);
+            FilterImage(image, GrayPixel);
         } catch (const ImageLoadError& error) {
             std::fprintf(stderr, "%s\n", error.what());
             return 1;
@@ -280,8 +282,8 @@ int main(int argc, char** argv) {
     }
     std::printf("colourlab_bench: %u hardware threads; kernels:",
                 std::thread::hardware_concurrency());
-    for (const KernelSet& kernels : SupportedKernels()) {
-        std::printf(" %s", kernels.name);
+    for (const NamedKernel& kernel : SupportedKernels()) {
+        std::printf(" %s", kernel.name);
     }
     std::printf(" (FilterImage uses the first); median of %d runs, files %d\n", Runs, FileRuns);
     try {

@@ -1,92 +1,85 @@
 #include "FilterKernels.h"
 
-#include <algorithm>
+#include <array>
 #include <system_error>
 #include <thread>
 #include <vector>
-
-#include "PixelFilters.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
 
-// Why the kernels are exact: each computes GrayLevel's ((0.3 * red + 0.59 * green) + 0.11 * blue)
-// with the same IEEE double operations in the same order, one pixel per double lane. Channels
-// 0..255 become doubles exactly (by conversion, or as (2^52 + c) - 2^52); each multiply and add
-// rounds to nearest, the processor's default mode, as in GrayLevel; no fused multiply-add is
-// formed (the build forbids contraction and no kernel enables the fma target); and the result is
-// truncated (by conversion, or by rounding toward zero and reading the integer 0..255 out of
-// 2^52 + gray, which is exact). So each lane gives GrayLevel's result bit for bit.
+// Why the vector kernels give the map's result bit for bit: each computes GraySum's expression,
+// ((GrayWeights::red * red + GrayWeights::green * green) + GrayWeights::blue * blue), written as in
+// GraySum on vectors of doubles, one pixel per lane. Channels 0..255 become doubles exactly (by
+// conversion, or as (2^52 + c) - 2^52); each multiply and add rounds to nearest, the processor's
+// default mode, as in GraySum; no fused multiply-add is formed (the build forbids contraction and
+// no kernel enables the fma target); and the sum is truncated as GrayLevel truncates it (by
+// conversion, or by rounding toward zero and reading the integer 0..255 out of 2^52 + gray, which
+// is exact). The grey level then goes into red, green and blue and each byte is added to the map's
+// lift with unsigned saturation, which is the map's min(gray + lift, 255); alpha, 0 there, is
+// lifted by 255, which makes every pixel opaque as the map does.
 
 namespace {
 
-std::int32_t WordGrayLevel(std::uint32_t word) {
-    return GrayLevel(std::int32_t(word >> 16 & 0xff), std::int32_t(word >> 8 & 0xff),
-                     std::int32_t(word & 0xff));
-}
-
-std::uint32_t GrayWord(std::uint32_t word) {
-    const auto gray = static_cast<std::uint32_t>(WordGrayLevel(word));
-    return 0xff000000u | gray << 16 | gray << 8 | gray;
-}
-
-std::uint32_t SepiaWord(std::uint32_t word) {
-    const auto gray = static_cast<std::uint32_t>(WordGrayLevel(word));
-    const std::uint32_t lifted = std::min(gray + 2 * SepiaDepth, 255u);
-    return 0xff000000u | lifted << 16 | lifted << 8 | gray;
-}
-
-template <std::uint32_t (*Word)(std::uint32_t)>
-void MapWords(std::span<std::uint32_t> words) {
+// The map one word at a time, its 256 tones looked up by grey level: the portable kernel, and the
+// end of a run that fills no whole vector. The lookup takes about a third less time than the map's
+// own additions and comparisons.
+void MapEachWord(std::span<std::uint32_t> words, PixelMap map) {
+    std::array<std::uint32_t, 256> tones{};
+    for (std::size_t gray = 0; gray < tones.size(); ++gray) {
+        tones[gray] = map.Tone(static_cast<std::int32_t>(gray)).ToArgb();
+    }
     for (std::uint32_t& word : words) {
-        word = Word(word);
+        const Color pixel = Color::FromWord(word);
+        word = tones[static_cast<std::size_t>(GrayLevel(pixel.R(), pixel.G(), pixel.B()))];
     }
 }
 
 #if defined(__x86_64__)
 
-enum class Tone { Gray, Sepia };
+// The word added to each grey word: the map's lifts, and 255 for alpha.
+std::int32_t LiftWord(PixelMap map) {
+    return static_cast<std::int32_t>(0xff000000u | std::uint32_t{map.redLift} << 16 |
+                                     std::uint32_t{map.greenLift} << 8 | map.blueLift);
+}
 
 // --- SSE2, present on every x86-64: four pixels a step, two double lanes at a time.
 
 // Grey levels of the low two 32-bit lanes of each channel.
-__m128i GrayLevels2(__m128i red, __m128i green, __m128i blue) {
-    const __m128d s = _mm_add_pd(_mm_mul_pd(_mm_set1_pd(0.3), _mm_cvtepi32_pd(red)),
-                                 _mm_mul_pd(_mm_set1_pd(0.59), _mm_cvtepi32_pd(green)));
-    const __m128d u = _mm_add_pd(s, _mm_mul_pd(_mm_set1_pd(0.11), _mm_cvtepi32_pd(blue)));
-    return _mm_cvttpd_epi32(u);
+__m128i GrayLevels2(__m128i redLanes, __m128i greenLanes, __m128i blueLanes) {
+    const __m128d red = _mm_cvtepi32_pd(redLanes);
+    const __m128d green = _mm_cvtepi32_pd(greenLanes);
+    const __m128d blue = _mm_cvtepi32_pd(blueLanes);
+    return _mm_cvttpd_epi32((GrayWeights::red * red + GrayWeights::green * green) +
+                            GrayWeights::blue * blue);
 }
 
 __m128i HighPair(__m128i lanes) {
     return _mm_unpackhi_epi64(lanes, lanes);
 }
 
-template <Tone tone>
-__m128i ToneWords4(__m128i words) {
+__m128i MapWords4(__m128i words, __m128i lift) {
     const __m128i byte = _mm_set1_epi32(0xff);
     const __m128i red = _mm_and_si128(_mm_srli_epi32(words, 16), byte);
     const __m128i green = _mm_and_si128(_mm_srli_epi32(words, 8), byte);
     const __m128i blue = _mm_and_si128(words, byte);
     const __m128i gray = _mm_unpacklo_epi64(
         GrayLevels2(red, green, blue), GrayLevels2(HighPair(red), HighPair(green), HighPair(blue)));
-    // Adding with unsigned byte saturation is min(gray + 80, 255) in the low byte.
-    const __m128i lifted =
-        tone == Tone::Gray ? gray : _mm_adds_epu8(gray, _mm_set1_epi32(2 * SepiaDepth));
-    const __m128i opaque = _mm_set1_epi32(static_cast<std::int32_t>(0xff000000u));
-    return _mm_or_si128(_mm_or_si128(opaque, gray),
-                        _mm_or_si128(_mm_slli_epi32(lifted, 8), _mm_slli_epi32(lifted, 16)));
+    const __m128i grayWords =
+        _mm_or_si128(gray, _mm_or_si128(_mm_slli_epi32(gray, 8), _mm_slli_epi32(gray, 16)));
+    return _mm_adds_epu8(grayWords, lift);
 }
 
-template <Tone tone, std::uint32_t (*Word)(std::uint32_t)>
-void Sse2Kernel(std::span<std::uint32_t> words) {
+void Sse2Kernel(std::span<std::uint32_t> words, PixelMap map) {
+    const __m128i lift = _mm_set1_epi32(LiftWord(map));
     std::uint32_t* const data = words.data();
     const std::size_t vectorEnd = words.size() / 4 * 4;
     for (std::size_t i = 0; i < vectorEnd; i += 4) {
         auto* const lanes = reinterpret_cast<__m128i*>(data + i);
-        _mm_storeu_si128(lanes, ToneWords4<tone>(_mm_loadu_si128(lanes)));
+        _mm_storeu_si128(lanes, MapWords4(_mm_loadu_si128(lanes), lift));
     }
-    MapWords<Word>(words.subspan(vectorEnd));
+    MapEachWord(words.subspan(vectorEnd), map);
 }
 
 // --- AVX2, chosen at run time: eight pixels a step, four double lanes at a time. Conversions
@@ -125,52 +118,50 @@ __attribute__((target("avx2"))) __m256i GrayLevels4(__m256i words, std::int64_t 
     const __m256d red = ChannelAsDouble(words, ChannelPicker(2, first));
     const __m256d green = ChannelAsDouble(words, ChannelPicker(1, first));
     const __m256d blue = ChannelAsDouble(words, ChannelPicker(0, first));
-    const __m256d s = _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(0.3), red),
-                                    _mm256_mul_pd(_mm256_set1_pd(0.59), green));
-    const __m256d u = _mm256_add_pd(s, _mm256_mul_pd(_mm256_set1_pd(0.11), blue));
-    const __m256d whole = _mm256_round_pd(u, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m256d sum =
+        (GrayWeights::red * red + GrayWeights::green * green) + GrayWeights::blue * blue;
+    const __m256d whole = _mm256_round_pd(sum, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
     return _mm256_castpd_si256(_mm256_add_pd(whole, _mm256_set1_pd(TwoToThe52)));
 }
 
-template <Tone tone>
-__attribute__((target("avx2"))) __m256i ToneWords8(__m256i words) {
+// Byte shuffle copying the low byte of each 32-bit lane, a grey level, into its red, green and
+// blue bytes, with alpha 0.
+__attribute__((target("avx2"))) __m256i GrayWordPicker() {
+    return _mm256_setr_epi8(0, 0, 0, -128, 4, 4, 4, -128, 8, 8, 8, -128, 12, 12, 12, -128,  //
+                            0, 0, 0, -128, 4, 4, 4, -128, 8, 8, 8, -128, 12, 12, 12, -128);
+}
+
+__attribute__((target("avx2"))) __m256i MapWords8(__m256i words, __m256i lift) {
     // Pixels 0, 1, 4, 5 and 2, 3, 6, 7 come back in 64-bit lanes; this puts them in order again.
     const __m256i marked = WithExponentBytes(words);
     const __m256i gray = _mm256_castps_si256(
         _mm256_shuffle_ps(_mm256_castsi256_ps(GrayLevels4(marked, 0)),
                           _mm256_castsi256_ps(GrayLevels4(marked, 2)), _MM_SHUFFLE(2, 0, 2, 0)));
-    const __m256i lifted =
-        tone == Tone::Gray ? gray : _mm256_adds_epu8(gray, _mm256_set1_epi32(2 * SepiaDepth));
-    const __m256i opaque = _mm256_set1_epi32(static_cast<std::int32_t>(0xff000000u));
-    return _mm256_or_si256(
-        _mm256_or_si256(opaque, gray),
-        _mm256_or_si256(_mm256_slli_epi32(lifted, 8), _mm256_slli_epi32(lifted, 16)));
+    return _mm256_adds_epu8(_mm256_shuffle_epi8(gray, GrayWordPicker()), lift);
 }
 
-template <Tone tone, std::uint32_t (*Word)(std::uint32_t)>
-__attribute__((target("avx2"))) void Avx2Kernel(std::span<std::uint32_t> words) {
+__attribute__((target("avx2"))) void Avx2Kernel(std::span<std::uint32_t> words, PixelMap map) {
+    const __m256i lift = _mm256_set1_epi32(LiftWord(map));
     std::uint32_t* const data = words.data();
     const std::size_t vectorEnd = words.size() / 8 * 8;
     for (std::size_t i = 0; i < vectorEnd; i += 8) {
         auto* const lanes = reinterpret_cast<__m256i*>(data + i);
-        _mm256_storeu_si256(lanes, ToneWords8<tone>(_mm256_loadu_si256(lanes)));
+        _mm256_storeu_si256(lanes, MapWords8(_mm256_loadu_si256(lanes), lift));
     }
-    MapWords<Word>(words.subspan(vectorEnd));
+    MapEachWord(words.subspan(vectorEnd), map);
 }
 
 #endif
 
-std::vector<KernelSet> DetectKernels() {
-    std::vector<KernelSet> kernels;
+std::vector<NamedKernel> DetectKernels() {
+    std::vector<NamedKernel> kernels;
 #if defined(__x86_64__)
     if (__builtin_cpu_supports("avx2")) {
-        kernels.push_back(
-            {"avx2", Avx2Kernel<Tone::Gray, GrayWord>, Avx2Kernel<Tone::Sepia, SepiaWord>});
+        kernels.push_back({"avx2", Avx2Kernel});
     }
-    kernels.push_back(
-        {"sse2", Sse2Kernel<Tone::Gray, GrayWord>, Sse2Kernel<Tone::Sepia, SepiaWord>});
+    kernels.push_back({"sse2", Sse2Kernel});
 #endif
-    kernels.push_back({"scalar", MapWords<GrayWord>, MapWords<SepiaWord>});
+    kernels.push_back({"scalar", MapEachWord});
     return kernels;
 }
 
@@ -181,25 +172,25 @@ bool HasSecondCore() {
 
 }  // namespace
 
-std::span<const KernelSet> SupportedKernels() {
-    static const std::vector<KernelSet> kernels = DetectKernels();
+std::span<const NamedKernel> SupportedKernels() {
+    static const std::vector<NamedKernel> kernels = DetectKernels();
     return kernels;
 }
 
-void RunKernel(WordKernel kernel, std::span<std::uint32_t> words, Threading threading) {
+void RunPass(const WordPass& pass, std::span<std::uint32_t> words, Threading threading) {
     if (threading == Threading::Single || words.size() < SplitThreshold || !HasSecondCore()) {
-        kernel(words);
+        pass(words);
         return;
     }
     // The halves meet on a cache-line boundary so the threads never write the same line.
     const std::size_t half = words.size() / 2 / 16 * 16;
     std::jthread second;
     try {
-        second = std::jthread(kernel, words.subspan(half));
+        second = std::jthread(pass, words.subspan(half));
     } catch (const std::system_error&) {
         // Filtering cannot fail: without a second thread this one does the whole pass.
-        kernel(words);
+        pass(words);
         return;
     }
-    kernel(words.first(half));
+    pass(words.first(half));
 }

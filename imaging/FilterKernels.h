@@ -2,23 +2,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
-// The fast grey and sepia passes over packed 0xAARRGGBB words: one kernel set per instruction
-// set, and the split of a pass over two threads. FilterImage is the way in; the tests and the
-// benchmark reach each kernel set here.
+#include "PixelFilters.h"
 
-// Replaces every word of the run by its grey (or sepia) word, in place.
-using WordKernel = void (*)(std::span<std::uint32_t> words);
+// The fast passes of the pixel maps over packed 0xAARRGGBB words: one kernel per instruction set,
+// and the split of a pass over two threads. FilterImage is the way in; the tests and the
+// benchmark reach each kernel here.
 
-struct KernelSet {
-    const char* name;
-    WordKernel gray;
-    WordKernel sepia;
+// Replaces every word of the run by the map's result for it, in place.
+using FilterKernel = void (*)(std::span<std::uint32_t> words, PixelMap map);
+
+struct NamedKernel {
+    const char* name;  // the instruction set it uses
+    FilterKernel filter;
 };
 
-// The kernel sets this processor can run, fastest first; the last one is portable C++.
-std::span<const KernelSet> SupportedKernels();
+// The kernels this processor can run, fastest first; the last one applies the map itself, one
+// word at a time.
+std::span<const NamedKernel> SupportedKernels();
 
 // Below this many pixels a second thread costs more than it saves (measured on two cores: no gain
 // at 256 Ki pixels, 40% less time at 512 Ki).
@@ -26,6 +29,9 @@ constexpr std::size_t SplitThreshold = std::size_t{1} << 19;
 
 enum class Threading { Single, Halves };
 
-// Runs the kernel over the words; with Halves, on two contiguous halves on two threads when the
-// run reaches SplitThreshold and the machine has a second core.
-void RunKernel(WordKernel kernel, std::span<std::uint32_t> words, Threading threading);
+// A pass over a run of words, in place.
+using WordPass = std::function<void(std::span<std::uint32_t> words)>;
+
+// Runs the pass over the words; with Halves, on two contiguous halves on two threads when the run
+// reaches SplitThreshold and the machine has a second core.
+void RunPass(const WordPass& pass, std::span<std::uint32_t> words, Threading threading);

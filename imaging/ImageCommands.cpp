@@ -48,10 +48,10 @@ void OpenCommand(ImagePanel panel) {
     ShowImage(panel, ShownAs::Unchanged);
 }
 
-void FilteredImageCommand(ImagePanel panel, const PixelFilter& filter, ShownAs shown) {
+void FilteredImageCommand(ImagePanel panel, PixelMap map, ShownAs shown) {
     LoadImageFile(panel);
     ClearImagePanel(panel);
-    FilterImage(panel.obrazok, filter);
+    FilterImage(panel.obrazok, map);
     ShowImage(panel, shown);
 }
 

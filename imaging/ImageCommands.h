@@ -21,7 +21,7 @@ struct ImagePanel {
 // "Open": clears the panel, then loads the image file and shows it unchanged.
 void OpenCommand(ImagePanel panel);
 // "BW" and "Sepia": loads the image file, then clears the panel, filters the whole image and
-// shows it `shown`, grey or sepia, as `filter` makes it. A failed load leaves the panel as it was.
-void FilteredImageCommand(ImagePanel panel, const PixelFilter& filter, ShownAs shown);
+// shows it `shown`, grey or sepia, as `map` makes it. A failed load leaves the panel as it was.
+void FilteredImageCommand(ImagePanel panel, PixelMap map, ShownAs shown);
 // Has the panel's hint and description say that it holds no picture, as before the first command.
 void DescribeNoPicture(ImagePanel panel);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "Bitmap.h"
 #include "Color.h"
-#include "FilterKernels.h"
 
-// The grey and sepia pixel filters, and the pass that applies one to a whole image in place.
+// The grey and sepia pixel maps, and the pass that applies one to a whole image in place.
 
 // How far sepia lifts red and green above the grey level: each by twice this depth.
 constexpr std::int32_t SepiaDepth = 40;
@@ -26,24 +26,33 @@ double GraySum(std::int32_t red, std::int32_t green, std::int32_t blue);
 // The grey level: GraySum truncated toward zero; always 0..255.
 std::int32_t GrayLevel(std::int32_t red, std::int32_t green, std::int32_t blue);
 
-// The opaque grey of a pixel: every channel is its grey level.
-Color GrayPixel(Color pixel);
+// What a filter makes of one pixel: the tone of its grey level, in which each channel is that
+// level raised by the map's lift for the channel, at most 255, and which is opaque. The two
+// filters differ in their lifts alone, which is all the fast passes of FilterImage take from them.
+struct PixelMap {
+    std::uint8_t redLift;
+    std::uint8_t greenLift;
+    std::uint8_t blueLift;
 
-// The opaque sepia of a pixel: (min(gray + 80, 255), min(gray + 80, 255), gray).
-Color SepiaPixel(Color pixel);
+    // The colour of grey level `gray` (0..255) under this map. Built as a word: every channel is
+    // 0..255 already, and Color::FromArgb's checks would cost more than the rest.
+    constexpr Color Tone(std::int32_t gray) const {
+        const auto raised = [gray](std::int32_t lift) {
+            return static_cast<std::uint32_t>(std::min(gray + lift, 255));
+        };
+        return Color::FromWord(0xff000000u | raised(redLift) << 16 | raised(greenLift) << 8 |
+                               raised(blueLift));
+    }
 
-using PixelMap = Color (*)(Color);
-
-// A filter of whole images: the pixel map that defines its result, and the kernel, one of each
-// kernel set, that gives the same result over a run of pixels many times faster.
-struct PixelFilter {
-    PixelMap map;
-    WordKernel KernelSet::*kernel;
+    Color operator()(Color pixel) const { return Tone(GrayLevel(pixel.R(), pixel.G(), pixel.B())); }
 };
 
-inline constexpr PixelFilter GrayFilter{GrayPixel, &KernelSet::gray};
-inline constexpr PixelFilter SepiaFilter{SepiaPixel, &KernelSet::sepia};
+// The grey of a pixel: every channel is its grey level.
+inline constexpr PixelMap GrayPixel{0, 0, 0};
 
-// Replaces every pixel of the image by the filter's map of it, in place; the alpha of the result
-// is 255.
-void FilterImage(Bitmap& image, const PixelFilter& filter);
+// The sepia of a pixel: red and green are its grey level raised by twice SepiaDepth (80), at most
+// 255; blue is the grey level.
+inline constexpr PixelMap SepiaPixel{2 * SepiaDepth, 2 * SepiaDepth, 0};
+
+// Replaces every pixel of the image by the map's result for it, in place.
+void FilterImage(Bitmap& image, PixelMap map);

@@ -7,24 +7,13 @@
 #include <cerrno>
 #include <string>
 
+#include "AddressSanitizer.h"
 #include "ImageFileFixture.h"
 #include "Sandbox.h"
 #include "internal/DecoderProcess.h"
 #include "internal/ImageFile.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool UnderAddressSanitizer = true;
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
 
 using DecoderProcessTest = ImageFileTest;
 

@@ -5,41 +5,19 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <fstream>
-#include <string>
 
+#include "AddressSanitizer.h"
 #include "Form1.h"
 #include "ImageCommands.h"
+#include "PeakMemory.h"
 #include "PictureViewer.h"
 
 namespace {
-
-// A figure from /proc/self/status, in bytes: VmRSS (resident now) or VmHWM (the peak).
-std::int64_t ResidentBytes(const std::string& figure) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(figure + ":")) {
-            return std::stoll(line.substr(figure.size() + 1)) * 1024;
-        }
-    }
-    return -1;
-}
-
-// Makes the peak start again from what is resident now.
-bool ResetPeakResident() {
-    std::ofstream clear("/proc/self/clear_refs");
-    return static_cast<bool>(clear << "5" << std::flush);
-}
 
 // A photo large enough that one more copy of it shows in the peak, of 6000 x 4000 pixels.
 constexpr int Width = 6000, Height = 4000;
 constexpr std::int64_t ImageBytes = std::int64_t{Width} * Height * 4;
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
-constexpr bool AddressSanitizer = true;
-#else
-constexpr bool AddressSanitizer = false;
-#endif
 constexpr const char* QuarantineShowsNoPeak =
     "AddressSanitizer keeps freed memory in quarantine, so the peak shows nothing";
 
@@ -68,7 +46,7 @@ private:
 }  // namespace
 
 TEST(ImageCommandsMemory, ASecondLoadNeverHoldsTheFirstImageBeside) {
-    if (AddressSanitizer) {
+    if (UnderAddressSanitizer) {
         GTEST_SKIP() << QuarantineShowsNoPeak;
     }
     const PhotoFolder folder(Qt::darkCyan);
@@ -82,10 +60,8 @@ TEST(ImageCommandsMemory, ASecondLoadNeverHoldsTheFirstImageBeside) {
     OpenCommand(panel);
     ASSERT_EQ(obrazok.Width(), Width);
 
-    ASSERT_TRUE(ResetPeakResident()) << "this kernel cannot reset the peak resident size";
-    const std::int64_t residentWithOneImage = ResidentBytes("VmRSS");
-    FilteredImageCommand(panel, GrayFilter, ShownAs::Gray);
-    const std::int64_t growth = ResidentBytes("VmHWM") - residentWithOneImage;
+    const std::int64_t growth =
+        PeakGrowthBytes([&] { FilteredImageCommand(panel, GrayPixel, ShownAs::Gray); });
 
     const Color corner = obrazok.GetPixel(Width - 1, Height - 1);
     EXPECT_TRUE(corner.R() == corner.G() && corner.G() == corner.B()) << "the second load is grey";
@@ -95,7 +71,7 @@ TEST(ImageCommandsMemory, ASecondLoadNeverHoldsTheFirstImageBeside) {
 }
 
 TEST(ImageCommandsMemory, TheWholePictureIsShownFromTheOneImageWithoutACopy) {
-    if (AddressSanitizer) {
+    if (UnderAddressSanitizer) {
         GTEST_SKIP() << QuarantineShowsNoPeak;
     }
     Form1 window;
@@ -106,8 +82,6 @@ TEST(ImageCommandsMemory, TheWholePictureIsShownFromTheOneImageWithoutACopy) {
         window.findChild<QPushButton*>("button5")->click();
     }
 
-    ASSERT_TRUE(ResetPeakResident()) << "this kernel cannot reset the peak resident size";
-    const std::int64_t residentWithOneImage = ResidentBytes("VmRSS");
     const auto pick = [](const QWidget& from, const QString& text) {
         for (QAction* item : from.actions()) {
             if (item->text().remove('&') == text) {
@@ -115,16 +89,21 @@ TEST(ImageCommandsMemory, TheWholePictureIsShownFromTheOneImageWithoutACopy) {
             }
         }
     };
-    pick(window, "View whole picture");
     PictureViewer* viewer = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        viewer = viewer != nullptr ? viewer : dynamic_cast<PictureViewer*>(top);
-    }
+    QImage fitted;
+    QImage actualSize;
+    const std::int64_t growth = PeakGrowthBytes([&] {
+        pick(window, "View whole picture");
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            viewer = viewer != nullptr ? viewer : dynamic_cast<PictureViewer*>(top);
+        }
+        if (viewer != nullptr) {
+            fitted = viewer->viewport()->grab().toImage();
+            pick(*viewer, "Actual size");
+            actualSize = viewer->viewport()->grab().toImage();
+        }
+    });
     ASSERT_TRUE(viewer != nullptr && viewer->isVisible());
-    const QImage fitted = viewer->viewport()->grab().toImage();
-    pick(*viewer, "Actual size");
-    const QImage actualSize = viewer->viewport()->grab().toImage();
-    const std::int64_t growth = ResidentBytes("VmHWM") - residentWithOneImage;
 
     const QRgb photoColour =
         window.findChild<QWidget*>("pictureBox2")->grab().toImage().pixel(0, 0);

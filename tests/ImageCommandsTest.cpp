@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "ImageCommands.h"
 #include "MainWindowDriver.h"
@@ -19,7 +20,7 @@ protected:
 
     // Checks that the image panel shows `picture` through `map` from its corner, and the
     // background wherever the picture does not reach.
-    void ExpectShown(const QImage& picture, PixelMap map) {
+    void ExpectShown(const QImage& picture, const std::function<Color(Color)>& map) {
         const QImage shown = Shown("pictureBox2");
         const Color background = Panel("pictureBox2").BackColor();
         for (int y = 0; y < shown.height(); ++y) {
@@ -50,7 +51,7 @@ TEST_F(ImageCommands, OpenBwAndSepiaShowTheFileUnchangedGrayAndSepia) {
     SaveImageFile(picture);
     struct Case {
         const char* command;
-        PixelMap map;
+        std::function<Color(Color)> map;
     };
     for (const Case& c : {Case{"Open", Opaque},
                           {"BW", GrayPixel},
@@ -92,7 +93,7 @@ TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCorner) {
     Graphics g2 = box.CreateGraphics();
     Bitmap obrazok;
     ImagePanel panel{box, g2, obrazok};
-    FilteredImageCommand(panel, SepiaFilter, ShownAs::Sepia);
+    FilteredImageCommand(panel, SepiaPixel, ShownAs::Sepia);
     QDir::setCurrent(previous);
 
     ASSERT_EQ(obrazok.Width(), 640);

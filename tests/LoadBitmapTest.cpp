@@ -16,10 +16,12 @@
 #include <functional>
 #include <string>
 
+#include "AddressSanitizer.h"
 #include "ImageFileFixture.h"
 #include "ImageFileMakers.h"
 #include "LoadBitmap.h"
 #include "LoadLimits.h"
+#include "PeakMemory.h"
 
 namespace {
 
@@ -82,16 +84,6 @@ void DeclareJpegSize(QByteArray& jpeg, std::uint16_t width, std::uint16_t height
     jpeg[frame + 6] = static_cast<char>(height);
     jpeg[frame + 7] = static_cast<char>(width >> 8);
     jpeg[frame + 8] = static_cast<char>(width);
-}
-
-// How much the work raised this process's peak resident memory, in KiB.
-long PeakGrowthKiB(const std::function<void()>& work) {
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    work();
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
-    return after.ru_maxrss - before.ru_maxrss;
 }
 
 // The processor time this thread and the decoder processes it waits for spend on the work, in
@@ -204,7 +196,7 @@ TEST_F(LoadBitmapTest, FilesThatAreNotLoadableImagesGiveAnImageErrorSayingWhy) {
              "pixels (512 MiB) an image may have here."},
     };
 
-    const long growth = PeakGrowthKiB([&] {
+    const std::int64_t growth = PeakGrowthBytes([&] {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             std::remove(path.c_str());
@@ -212,7 +204,7 @@ TEST_F(LoadBitmapTest, FilesThatAreNotLoadableImagesGiveAnImageErrorSayingWhy) {
             ExpectLoadError([&] { LoadBitmap(path); }, c.message);
         }
     });
-    EXPECT_LT(growth, 64 * 1024) << "peak memory grew by " << growth << " KiB";
+    EXPECT_LT(growth, 64 * MiB) << "peak memory grew by " << growth / MiB << " MiB";
 }
 
 TEST_F(LoadBitmapTest, HundredMegapixelPhotoLoads) {
@@ -282,27 +274,15 @@ TEST_F(LoadBitmapTest, GifAndBmpGiveTheirOwnPixels) {
     }
 }
 
-// AddressSanitizer's bookkeeping of each large allocation (libjpeg's coefficient memory for an
-// image of 11584 x 11584 pixels, which it allocates but never fills) takes seconds and shadow
-// memory of its own; the time and memory bounds are those of the program as built for use.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool UnderAddressSanitizer = true;
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
-
 // Each file here once froze the window, showed pixels that are not in it, took gigabytes or got
 // a false error. Now each ends in its own error within about a second of processor time, the
 // decoder's included, taking next to no memory in the window's process. The bound leaves room for
 // a busy machine: the largest of them declare a 512 MiB image, which the decoder takes and fills
 // twice (Qt's reader ran out of file, so it is decoded again to tell the pixels it wrote), and
-// the kernel's time for that memory is counted too.
+// the kernel's time for that memory is counted too. AddressSanitizer's bookkeeping of each large
+// allocation (libjpeg's coefficient memory for an image of 11584 x 11584 pixels, which it
+// allocates but never fills) takes seconds and shadow memory of its own, so the time and memory
+// bounds are those of the program as built for use.
 TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemory) {
     const std::string name = "motyl.jpg";
     const std::string path = PathOf(name);
@@ -415,7 +395,7 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
          truncated + "GIF data does."},
     };
 
-    const long growth = PeakGrowthKiB([&] {
+    const std::int64_t growth = PeakGrowthBytes([&] {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             std::remove(path.c_str());
@@ -425,8 +405,8 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
             EXPECT_TRUE(UnderAddressSanitizer || seconds < 2.0) << seconds << " s";
         }
     });
-    EXPECT_TRUE(UnderAddressSanitizer || growth < 64 * 1024)
-        << "peak memory grew by " << growth << " KiB";
+    EXPECT_TRUE(UnderAddressSanitizer || growth < 64 * MiB)
+        << "peak memory grew by " << growth / MiB << " MiB";
 }
 
 // 8400 x 8400 16-bit pixels: Qt decodes them into a 538 MiB image of its own, over Qt's default
@@ -440,12 +420,12 @@ TEST_F(LoadBitmapTest, SixteenBitPngOfSeventyMegapixelsLoadsWithinTheBudget) {
         Save(png, "motyl.jpg", "PNG", 89);  // deflate level 1: quick to write, and small
     }
     Bitmap loaded;
-    const long growth = PeakGrowthKiB([&] { loaded = LoadBitmap(PathOf("motyl.jpg")); });
+    const std::int64_t growth = PeakGrowthBytes([&] { loaded = LoadBitmap(PathOf("motyl.jpg")); });
     ASSERT_EQ(loaded.Width(), side);
     ASSERT_EQ(loaded.Height(), side);
     EXPECT_EQ(loaded.ScanLine(0)[0], 0xff1280feu);
     EXPECT_EQ(loaded.ScanLine(side - 1)[side - 1], 0x80ff0001u);
-    EXPECT_LE(growth, 1536 * 1024) << "peak memory grew by " << growth << " KiB";
+    EXPECT_LE(growth, 1536 * MiB) << "peak memory grew by " << growth / MiB << " MiB";
 }
 
 TEST_F(LoadBitmapTest, FilesOnceRefusedOrShownWrongGiveTheirPicture) {

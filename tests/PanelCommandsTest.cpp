@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
+#include <functional>
 #include <optional>
 
 #include "Application.h"
@@ -82,7 +83,8 @@ Color Unchanged(Color pixel) {
 }
 
 // Checks that `shown` holds every pixel of `picture` through `map`.
-void ExpectPixels(const QImage& shown, const QImage& picture, PixelMap map) {
+void ExpectPixels(const QImage& shown, const QImage& picture,
+                  const std::function<Color(Color)>& map) {
     ASSERT_EQ(shown.size(), picture.size());
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -109,7 +111,7 @@ TEST_F(PanelCommands, CopyPicturePutsThePictureAsShownOnTheClipboardAtFullSize) 
     SaveImageFile(picture);
     struct Case {
         const char* command;
-        PixelMap map;
+        std::function<Color(Color)> map;
     };
     for (const Case& c : {Case{"Open", Unchanged}, {"BW", GrayPixel}, {"Sepia", SepiaPixel}}) {
         SCOPED_TRACE(c.command);

@@ -85,12 +85,12 @@ TEST(FilterImage, FiltersEveryPixelInPlaceLikeThePixelMaps) {
         for (std::uint32_t& word : image.Pixels()) {
             word = static_cast<std::uint32_t>(&word - image.Pixels().data() + 1) * 0x9e3779b9u;
         }
-        for (const PixelFilter& filter : {GrayFilter, SepiaFilter}) {
+        for (const PixelMap map : {GrayPixel, SepiaPixel}) {
             Bitmap filtered = Copy(image);
-            FilterImage(filtered, filter);
+            FilterImage(filtered, map);
             for (int y = 0; y < image.Height(); ++y) {
                 for (int x = 0; x < image.Width(); ++x) {
-                    ASSERT_EQ(filtered.GetPixel(x, y), filter.map(image.GetPixel(x, y)))
+                    ASSERT_EQ(filtered.GetPixel(x, y), map(image.GetPixel(x, y)))
                         << width << " x " << height << " at " << x << ", " << y;
                 }
             }
@@ -100,11 +100,11 @@ TEST(FilterImage, FiltersEveryPixelInPlaceLikeThePixelMaps) {
 
 namespace {
 
-struct NamedFilter {
+struct NamedMap {
     const char* name;
-    const PixelFilter& filter;
+    PixelMap map;
 };
-const NamedFilter filters[] = {{"grey", GrayFilter}, {"sepia", SepiaFilter}};
+const NamedMap maps[] = {{"grey", GrayPixel}, {"sepia", SepiaPixel}};
 
 // The per-pixel definition applied to every word, the image the fast passes must equal.
 std::vector<std::uint32_t> MappedOneByOne(std::span<const std::uint32_t> words, PixelMap map) {
@@ -153,19 +153,19 @@ Bitmap RandomImage(int width, int height) {
 
 TEST(FilterImage, GivesThePerPixelResultForEveryColourWithEveryKernel) {
     const Bitmap source = EveryColour();
-    for (const auto& [name, filter] : filters) {
-        const std::vector<std::uint32_t> expected = MappedOneByOne(source.Pixels(), filter.map);
+    for (const auto& [name, map] : maps) {
+        const std::vector<std::uint32_t> expected = MappedOneByOne(source.Pixels(), map);
 
         Bitmap image = Copy(source);
-        FilterImage(image, filter);
+        FilterImage(image, map);
         EXPECT_EQ(FirstDifference(source.Pixels(), image.Pixels(), expected), "")
             << name << " through FilterImage";
 
-        for (const KernelSet& kernels : SupportedKernels()) {
+        for (const NamedKernel& kernel : SupportedKernels()) {
             std::ranges::copy(source.Pixels(), image.Pixels().begin());
-            (kernels.*filter.kernel)(image.Pixels());
+            kernel.filter(image.Pixels(), map);
             EXPECT_EQ(FirstDifference(source.Pixels(), image.Pixels(), expected), "")
-                << name << " with the " << kernels.name << " kernel";
+                << name << " with the " << kernel.name << " kernel";
         }
     }
 }
@@ -174,13 +174,15 @@ TEST(FilterImage, SplitsALargeImageOverThreadsGivingThePerPixelResult) {
     // An odd width, so no row ends on a vector boundary, and enough pixels to split.
     const Bitmap source = RandomImage(1001, 601);
     ASSERT_GE(source.Pixels().size(), SplitThreshold);
-    for (const auto& [name, filter] : filters) {
-        const std::vector<std::uint32_t> expected = MappedOneByOne(source.Pixels(), filter.map);
-        for (const KernelSet& kernels : SupportedKernels()) {
+    for (const auto& [name, map] : maps) {
+        const std::vector<std::uint32_t> expected = MappedOneByOne(source.Pixels(), map);
+        for (const NamedKernel& kernel : SupportedKernels()) {
             Bitmap image = Copy(source);
-            RunKernel(kernels.*filter.kernel, image.Pixels(), Threading::Halves);
+            RunPass(
+                [&kernel, map = map](std::span<std::uint32_t> words) { kernel.filter(words, map); },
+                image.Pixels(), Threading::Halves);
             EXPECT_EQ(FirstDifference(source.Pixels(), image.Pixels(), expected), "")
-                << name << " with the " << kernels.name << " kernel";
+                << name << " with the " << kernel.name << " kernel";
         }
     }
 }
@@ -188,9 +190,9 @@ TEST(FilterImage, SplitsALargeImageOverThreadsGivingThePerPixelResult) {
 TEST(FilterKernels, MapEveryLengthAndAlignmentWithoutTouchingTheirNeighbours) {
     constexpr std::uint32_t guard = 0x5a5a5a5au;
     const Bitmap source = RandomImage(40, 1);
-    for (const auto& [name, filter] : filters) {
-        const std::vector<std::uint32_t> expected = MappedOneByOne(source.Pixels(), filter.map);
-        for (const KernelSet& kernels : SupportedKernels()) {
+    for (const auto& [name, map] : maps) {
+        const std::vector<std::uint32_t> expected = MappedOneByOne(source.Pixels(), map);
+        for (const NamedKernel& kernel : SupportedKernels()) {
             for (std::size_t start : {0u, 1u, 3u}) {
                 for (std::size_t length = 0; length <= 19; ++length) {
                     std::vector<std::uint32_t> words(source.Pixels().begin(),
@@ -198,8 +200,8 @@ TEST(FilterKernels, MapEveryLengthAndAlignmentWithoutTouchingTheirNeighbours) {
                     words[start] = guard;
                     words[start + length + 1] = guard;
                     const std::span<std::uint32_t> run(words.data() + start + 1, length);
-                    (kernels.*filter.kernel)(run);
-                    const std::string where = std::string(name) + " with the " + kernels.name +
+                    kernel.filter(run, map);
+                    const std::string where = std::string(name) + " with the " + kernel.name +
                                               " kernel, " + std::to_string(length) +
                                               " words from " + std::to_string(start + 1);
                     EXPECT_TRUE(

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "ImageCommands.h"
@@ -266,7 +267,7 @@ TEST_F(PixelReadout, GivesThePixelUnderThePointerAndWhatTheFiltersMakeOfIt) {
     const QImage picture = ReadoutPicture();
     struct Case {
         const char* command;
-        PixelMap shown;
+        std::function<Color(Color)> shown;
     };
     for (const Case& c : {Case{"Open", [](Color pixel) { return pixel; }}, {"BW", GrayPixel}}) {
         Click(c.command);
