@@ -30,7 +30,9 @@ std::string FieldHint(const std::string& meaning) {
 
 // Names the file and the folder it is read from, as they are when the hint shows.
 std::function<std::string()> ImageHint(const char* text) {
-    return [text] { return FillIn(Translate("Form1", text), {ImageFileName, WorkingDirectory()}); };
+    return [text] {
+        return FillIn(Translate("Form1", text), {PictureFileName, WorkingDirectory()});
+    };
 }
 
 }  // namespace

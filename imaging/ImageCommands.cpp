@@ -27,29 +27,29 @@ void ClearImagePanel(ImagePanel panel) {
     panel.g2.Clear(panel.pictureBox2.BackColor());
 }
 
-void LoadImageFile(ImagePanel panel) {
+void LoadPicture(ImagePanel panel) {
     // The previous image is never shown again (the panel keeps its own pixels), so it is let go
     // before the file is read: a large photo never needs two image buffers at once.
     panel.obrazok = Bitmap();
     DescribeNoPicture(panel);
-    panel.obrazok = LoadBitmap(ImageFileName);
+    panel.obrazok = LoadBitmap(PictureFileName);
 }
 
 void ShowImage(ImagePanel panel, ShownAs shown) {
     panel.g2.DrawImage(panel.obrazok, 0, 0);
-    DescribePanel(panel, ShownPicture{ImageFileName, shown});
+    DescribePanel(panel, ShownPicture{PictureFileName, shown});
 }
 
 }  // namespace
 
 void OpenCommand(ImagePanel panel) {
     ClearImagePanel(panel);
-    LoadImageFile(panel);
+    LoadPicture(panel);
     ShowImage(panel, ShownAs::Unchanged);
 }
 
 void FilteredImageCommand(ImagePanel panel, PixelMap map, ShownAs shown) {
-    LoadImageFile(panel);
+    LoadPicture(panel);
     ClearImagePanel(panel);
     FilterImage(panel.obrazok, map);
     ShowImage(panel, shown);

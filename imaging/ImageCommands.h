@@ -7,7 +7,7 @@
 #include "PixelReadout.h"
 
 // The image file every image command reads afresh, relative to the working directory.
-inline constexpr const char* ImageFileName = "motyl.jpg";
+inline constexpr const char* PictureFileName = "motyl.jpg";
 
 // The parts of the main window that the image commands read and draw on. The panel's hint and
 // description say which picture it shows and how, worded by PixelReadout.h.

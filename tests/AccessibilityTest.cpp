@@ -127,7 +127,7 @@ TEST_F(Accessibility, ImageButtonsNameTheWorkingDirectoryAsItIsWhenReadOrHovered
             for (const QString& hint : {Speak(button)->description, Hover(button)}) {
                 EXPECT_TRUE(hint.contains(", " + c.named + ", "))
                     << button << " " << c.situation << ": " << hint.toStdString();
-                EXPECT_TRUE(hint.contains(ImageFileName)) << button << " " << c.situation;
+                EXPECT_TRUE(hint.contains(PictureFileName)) << button << " " << c.situation;
             }
         }
     }
@@ -168,7 +168,7 @@ TEST_F(Accessibility, TheImagePanelSaysWhichPictureItShowsAndHow) {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(ImageFileName, "PNG"));
+    ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(PictureFileName, "PNG"));
     struct Case {
         const char* command;
         bool fileThere;
@@ -181,7 +181,7 @@ TEST_F(Accessibility, TheImagePanelSaysWhichPictureItShowsAndHow) {
           {"BW", false, "There are no pixels to see"},  // the panel still shows the old picture
           {"Open", false, "There are no pixels to see"}}) {
         if (!c.fileThere) {
-            QFile::remove(ImageFileName);
+            QFile::remove(PictureFileName);
         }
         Click(c.command);
         const QString told = Speak("pictureBox2")->description;

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "AddressSanitizer.h"
-#include "ImageFileFixture.h"
+#include "LoaderFixture.h"
 #include "Sandbox.h"
 #include "internal/DecoderProcess.h"
-#include "internal/ImageFile.h"
+#include "internal/OpenedFile.h"
 
 namespace {
 
-using DecoderProcessTest = ImageFileTest;
+using DecoderProcessTest = LoaderTest;
 
 }  // namespace
 
@@ -47,14 +47,14 @@ TEST_F(DecoderProcessTest, EveryWayADecoderEndsIsReportedAsSuch) {
         }
         SCOPED_TRACE(c.word);
         WriteBytes("motyl.jpg", c.word);
-        const ImageFile file(path);
+        const OpenedFile file(path);
         ExpectLoadError([&] { DecodeInDecoderProcess(file, FAKE_DECODER); }, c.message);
     }
 }
 
 TEST_F(DecoderProcessTest, AMissingDecoderProgramIsReported) {
     WriteBytes("motyl.jpg", "any");
-    const ImageFile file(PathOf("motyl.jpg"));
+    const OpenedFile file(PathOf("motyl.jpg"));
     ExpectLoadError([&] { DecodeInDecoderProcess(file, "/nonexistent/colourlab-decoder"); },
                     "Cannot read \"" + PathOf("motyl.jpg") +
                         "\": ColourLab's image decoder /nonexistent/colourlab-decoder could not be "

@@ -29,7 +29,7 @@ public:
         QDir::setCurrent(folder_.path());
         QImage photo(Width, Height, QImage::Format_RGB32);
         photo.fill(colour);
-        saved_ = photo.save(ImageFileName, "JPEG", 50);
+        saved_ = photo.save(PictureFileName, "JPEG", 50);
     }
     ~PhotoFolder() { QDir::setCurrent(previous_); }
     PhotoFolder(const PhotoFolder&) = delete;

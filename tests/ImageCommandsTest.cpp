@@ -16,7 +16,9 @@ protected:
     ImageCommands() : previous(QDir::currentPath()) { QDir::setCurrent(folder.path()); }
     ~ImageCommands() override { QDir::setCurrent(previous); }
 
-    void SaveImageFile(const QImage& picture) { ASSERT_TRUE(picture.save(ImageFileName, "PNG")); }
+    void SavePictureFile(const QImage& picture) {
+        ASSERT_TRUE(picture.save(PictureFileName, "PNG"));
+    }
 
     // Checks that the image panel shows `picture` through `map` from its corner, and the
     // background wherever the picture does not reach.
@@ -48,7 +50,7 @@ Color Opaque(Color pixel) {
 
 TEST_F(ImageCommands, OpenBwAndSepiaShowTheFileUnchangedGrayAndSepia) {
     const QImage picture = TestPicture(120, 90).convertToFormat(QImage::Format_RGB32);
-    SaveImageFile(picture);
+    SavePictureFile(picture);
     struct Case {
         const char* command;
         std::function<Color(Color)> map;
@@ -67,9 +69,9 @@ TEST_F(ImageCommands, OpenBwAndSepiaShowTheFileUnchangedGrayAndSepia) {
 
 TEST_F(ImageCommands, AMissingFileIsReportedAndOnlyOpenClearsThePanel) {
     const QImage picture = TestPicture(60, 40).convertToFormat(QImage::Format_RGB32);
-    SaveImageFile(picture);
+    SavePictureFile(picture);
     Click("Open");
-    ASSERT_TRUE(QFile::remove(ImageFileName));
+    ASSERT_TRUE(QFile::remove(PictureFileName));
 
     for (const char* command : {"BW", "Sepia"}) {
         Click(command);
@@ -86,7 +88,7 @@ TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCorner) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
     const QImage picture = TestPicture(640, 480).convertToFormat(QImage::Format_RGB32);
-    ASSERT_TRUE(picture.save(ImageFileName, "PNG"));
+    ASSERT_TRUE(picture.save(PictureFileName, "PNG"));
 
     PictureBox box;
     box.SetSize({296, 200});

@@ -17,15 +17,15 @@
 #include <string>
 
 #include "AddressSanitizer.h"
-#include "ImageFileFixture.h"
-#include "ImageFileMakers.h"
 #include "LoadBitmap.h"
 #include "LoadLimits.h"
+#include "LoaderFixture.h"
 #include "PeakMemory.h"
+#include "TestFileMakers.h"
 
 namespace {
 
-using LoadBitmapTest = ImageFileTest;
+using LoadBitmapTest = LoaderTest;
 
 // Smooth gradients with a little noise: like a photo, it exercises every part of the decoder.
 QImage Photo(int width, int height, QImage::Format format) {
@@ -274,15 +274,15 @@ TEST_F(LoadBitmapTest, GifAndBmpGiveTheirOwnPixels) {
     }
 }
 
-// Each file here once froze the window, showed pixels that are not in it, took gigabytes or got
-// a false error. Now each ends in its own error within about a second of processor time, the
-// decoder's included, taking next to no memory in the window's process. The bound leaves room for
-// a busy machine: the largest of them declare a 512 MiB image, which the decoder takes and fills
-// twice (Qt's reader ran out of file, so it is decoded again to tell the pixels it wrote), and
-// the kernel's time for that memory is counted too. AddressSanitizer's bookkeeping of each large
-// allocation (libjpeg's coefficient memory for an image of 11584 x 11584 pixels, which it
-// allocates but never fills) takes seconds and shadow memory of its own, so the time and memory
-// bounds are those of the program as built for use.
+// Each file here would, read without care, freeze the window, show pixels that are not in it,
+// take gigabytes or get a false error. Each ends in its own error within about a second of
+// processor time, the decoder's included, taking next to no memory in the window's process. The
+// bound leaves room for a busy machine: the largest of them declare a 512 MiB image, which the
+// decoder takes and fills twice (Qt's reader ran out of file, so it is decoded again to tell the
+// pixels it wrote), and the kernel's time for that memory is counted too. AddressSanitizer's
+// bookkeeping of each large allocation (libjpeg's coefficient memory for an image of 11584 x
+// 11584 pixels, which it allocates but never fills) takes seconds and shadow memory of its own, so
+// the time and memory bounds are those of the program as built for use.
 TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemory) {
     const std::string name = "motyl.jpg";
     const std::string path = PathOf(name);
@@ -295,13 +295,13 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
     damagedJpeg.replace(damagedJpeg.size() / 2, 2, "\xff\xd3");  // a restart marker out of place
     const auto withByteAfterStart = [](QByteArray jpeg) { return jpeg.insert(2, '\0'); };
     const auto pngOfSize = [](std::uint32_t width, std::uint32_t height) {
-        QByteArray png = GreyPng(1, 1, 0);
+        QByteArray png = GrayPng(1, 1, 0);
         DeclarePngSize(png, width, height);
         return png;
     };
     // A 16-bit RGBA PNG's header and the start of its data.
     const auto sixteenBitPngHeader = [](std::uint32_t side) {
-        QByteArray png = GreyPng(1, 1, 0);
+        QByteArray png = GrayPng(1, 1, 0);
         DeclarePngSize(png, side, side);
         png[png.indexOf("IHDR") + 12] = 16;
         png[png.indexOf("IHDR") + 13] = 6;
@@ -428,7 +428,7 @@ TEST_F(LoadBitmapTest, SixteenBitPngOfSeventyMegapixelsLoadsWithinTheBudget) {
     EXPECT_LE(growth, 1536 * MiB) << "peak memory grew by " << growth / MiB << " MiB";
 }
 
-TEST_F(LoadBitmapTest, FilesOnceRefusedOrShownWrongGiveTheirPicture) {
+TEST_F(LoadBitmapTest, UnusualButValidFilesGiveTheirPicture) {
     struct Case {
         const char* what;
         QByteArray file;
@@ -437,9 +437,9 @@ TEST_F(LoadBitmapTest, FilesOnceRefusedOrShownWrongGiveTheirPicture) {
         std::function<std::uint32_t(int, int)> colour;
     };
     const Case cases[] = {
-        {"PNG of 2,000,000 x 1", GreyPng(2000000, 1, 77), 2000000, 1,
+        {"PNG of 2,000,000 x 1", GrayPng(2000000, 1, 77), 2000000, 1,
          [](int, int) { return 0xff4d4d4du; }},
-        {"PNG whose text chunk inflates to 200 MB", GreyPng(5, 3, 200, 200'000'000), 5, 3,
+        {"PNG whose text chunk inflates to 200 MB", GrayPng(5, 3, 200, 200'000'000), 5, 3,
          [](int, int) { return 0xffc8c8c8u; }},
         {"XBM with its bits on one line", Xbm(61, 23, -1, true), 61, 23,
          [](int x, int y) { return XbmColour(61, x, y); }},

@@ -31,7 +31,9 @@ protected:
     }
     ~PanelCommands() override { QDir::setCurrent(previous); }
 
-    void SaveImageFile(const QImage& picture) { ASSERT_TRUE(picture.save(ImageFileName, "PNG")); }
+    void SavePictureFile(const QImage& picture) {
+        ASSERT_TRUE(picture.save(PictureFileName, "PNG"));
+    }
 
     // The item of a panel's right-click menu with this text, mnemonic left out.
     QAction* Item(const char* panel, const QString& text) {
@@ -108,7 +110,7 @@ TEST_F(PanelCommands, BeforeAnyCommandTheMenusHaveNothingToActOn) {
 
 TEST_F(PanelCommands, CopyPicturePutsThePictureAsShownOnTheClipboardAtFullSize) {
     const QImage picture = TestPicture(400, 300);
-    SaveImageFile(picture);
+    SavePictureFile(picture);
     struct Case {
         const char* command;
         std::function<Color(Color)> map;
@@ -135,7 +137,7 @@ TEST_F(PanelCommands, DoubleClickOpensTheWholePictureFittedAndCtrl0ShowsIt1To1) 
     }
     picture.setPixel(0, 0, qRgb(1, 2, 3));
     picture.setPixel(1199, 899, qRgb(4, 5, 6));
-    SaveImageFile(picture);
+    SavePictureFile(picture);
     Click("Open");
 
     QTest::mouseDClick(&Panel("pictureBox2"), Qt::LeftButton);
@@ -186,7 +188,7 @@ TEST_F(PanelCommands, DoubleClickOpensTheWholePictureFittedAndCtrl0ShowsIt1To1) 
 
 TEST_F(PanelCommands, TheWholePictureFollowsThePanelAndShowsNothingOnceALoadHasFailed) {
     const QImage picture = TestPicture(120, 90).convertToFormat(QImage::Format_RGB32);
-    SaveImageFile(picture);
+    SavePictureFile(picture);
     Click("Open");
     Pick("pictureBox2", "View whole picture");
     ASSERT_NE(Viewer(), nullptr);
@@ -199,7 +201,7 @@ TEST_F(PanelCommands, TheWholePictureFollowsThePanelAndShowsNothingOnceALoadHasF
 
     // The picture is let go before each load, so after a failed one there is none to show,
     // although the panel still shows its corner.
-    ASSERT_TRUE(QFile::remove(ImageFileName));
+    ASSERT_TRUE(QFile::remove(PictureFileName));
     Click("BW");
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
     EXPECT_EQ(ViewerTitle(), "Whole picture");
@@ -208,7 +210,7 @@ TEST_F(PanelCommands, TheWholePictureFollowsThePanelAndShowsNothingOnceALoadHasF
     EXPECT_FALSE(Item("pictureBox2", "View whole picture")->isEnabled());
     EXPECT_FALSE(Item("pictureBox2", "Copy picture")->isEnabled());
 
-    SaveImageFile(picture);
+    SavePictureFile(picture);
     Click("BW");
     EXPECT_EQ(ViewerTitle(), "Whole picture – 100%");
     ExpectPixels(ViewerShowsInTheMiddle(picture.size()), picture, GrayPixel);
@@ -260,7 +262,7 @@ TEST_F(PanelCommands, CopyColourCopiesTheSwatchAsHexTextWhileThereIsOne) {
 
 TEST_F(PanelCommands, ShortcutsWorkAnywhereInTheWindowAlsoInAField) {
     const QImage picture = TestPicture(60, 40);
-    SaveImageFile(picture);
+    SavePictureFile(picture);
     Click("Open");
     Type("1", "2", "3");
     Click("RGB");
@@ -316,7 +318,7 @@ TEST_F(PanelCommands, PanelsTellHowToReachTheirCommandsAndTheViewerIsNamed) {
         }
     }
 
-    SaveImageFile(TestPicture(30, 20));
+    SavePictureFile(TestPicture(30, 20));
     Click("Open");
     QTest::mouseDClick(&Panel("pictureBox2"), Qt::LeftButton);
     QAccessibleInterface* viewer = QAccessible::queryAccessibleInterface(Viewer());
@@ -327,7 +329,7 @@ TEST_F(PanelCommands, PanelsTellHowToReachTheirCommandsAndTheViewerIsNamed) {
 }
 
 TEST_F(PanelCommands, ClosingTheMainWindowEndsTheProgramWhileTheWholePictureShows) {
-    SaveImageFile(TestPicture(30, 20));
+    SavePictureFile(TestPicture(30, 20));
     Click("Open");
     Pick("pictureBox2", "View whole picture");
     ASSERT_NE(Viewer(), nullptr);

@@ -249,7 +249,7 @@ class PixelReadout : public MainWindowDriver {
 protected:
     PixelReadout() : previous(QDir::currentPath()) {
         QDir::setCurrent(folder.path());
-        EXPECT_TRUE(ReadoutPicture().save(ImageFileName, "PNG"));
+        EXPECT_TRUE(ReadoutPicture().save(PictureFileName, "PNG"));
     }
     ~PixelReadout() override { QDir::setCurrent(previous); }
 
@@ -308,7 +308,7 @@ TEST_F(PixelReadout, HasNoPixelBeyondThePictureNorWhileThereIsNoPicture) {
               "(200, 150) lies beyond the 3 × 2 picture: there is no pixel here.");
 
     // The panel keeps showing the picture of the last "Open", but the failed load let it go.
-    ASSERT_TRUE(QFile::remove(ImageFileName));
+    ASSERT_TRUE(QFile::remove(PictureFileName));
     Click("BW");
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
     EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {1, 1})), noPicture);

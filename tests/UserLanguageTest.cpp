@@ -14,7 +14,7 @@
 #include "ImageCommands.h"
 #include "MainWindowDriver.h"
 #include "Translation.h"
-#include "UserLocale.h"
+#include "UserLanguage.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ protected:
         QImage picture(2, 1, QImage::Format_ARGB32);
         picture.setPixel(0, 0, qRgb(212, 140, 37));
         picture.setPixel(1, 0, qRgba(10, 20, 30, 40));
-        EXPECT_TRUE(picture.save(ImageFileName, "PNG"));
+        EXPECT_TRUE(picture.save(PictureFileName, "PNG"));
     }
 
     // What a window tells on the way through every command: each control's name and
@@ -160,11 +160,11 @@ protected:
         RunCommand(shown, {"0", "99999999999", "0"}, "RGB");
         RunCommand(shown, {"0", "0", "256"}, "RGB");
         RunCommand(shown, {"255", "255", "255"}, "CMYK");
-        QFile::remove(ImageFileName);
+        QFile::remove(PictureFileName);
         RunCommand(shown, {"0", "0", "0"}, "Open");
-        QDir().mkdir(ImageFileName);
+        QDir().mkdir(PictureFileName);
         RunCommand(shown, {"0", "0", "0"}, "BW");
-        QDir().rmdir(ImageFileName);
+        QDir().rmdir(PictureFileName);
         EXPECT_EQ(errors.Reports().size(), 6u);
         for (const ErrorReport& report : errors.Reports()) {
             told.push_back(QString::fromStdString(report.heading));

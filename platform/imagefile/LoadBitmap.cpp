@@ -6,8 +6,8 @@
 #include "LoadLimits.h"
 #include "Translation.h"
 #include "internal/DecoderProcess.h"
-#include "internal/ImageFile.h"
 #include "internal/LoadErrors.h"
+#include "internal/OpenedFile.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string DecoderPath() {
 }  // namespace
 
 Bitmap LoadBitmap(const std::string& path) {
-    const ImageFile file(path);
+    const OpenedFile file(path);
     if (file.Size() > MaxFileBytes) {
         throw FileTooLarge(path, file.Size());
     }

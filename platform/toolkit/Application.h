@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "UserLocale.h"
+#include "UserLanguage.h"
 
 class Form;
 

@@ -13,7 +13,9 @@ struct ErrorReport {
 };
 
 // Runs a command; an error escaping it is reported in a message box over the window, and the
-// program goes on. This is the one place where the program catches errors.
+// program goes on. This is the one place where a command's errors reach the user: elsewhere they
+// are only turned into one of the named kinds, or carried back to the command from a thread or
+// the decoder process, and main prints the one that keeps the program from starting.
 void RunReportingErrors(QWidget* window, const std::function<void()>& command);
 
 // While it lives, reports are collected here instead of being shown, so that tests can check

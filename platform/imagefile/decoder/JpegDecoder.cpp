@@ -172,9 +172,9 @@ enum class Output { Words, Gray, Cmyk };
 
 // Grey JPEGs are decoded to one byte per pixel and widened here: libjpeg-turbo's own step from
 // grey to four bytes per pixel has no vector code and takes longer than the decode itself.
-void WidenGray(const JSAMPLE* grey, std::uint32_t* pixels, std::size_t count) {
+void WidenGray(const JSAMPLE* gray, std::uint32_t* pixels, std::size_t count) {
     for (std::size_t x = 0; x < count; ++x) {
-        pixels[x] = 0xff000000u | grey[x] * 0x010101u;
+        pixels[x] = 0xff000000u | gray[x] * 0x010101u;
     }
 }
 

@@ -11,21 +11,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "AddressSanitizer.h"
 #include "LoadLimits.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool UnderAddressSanitizer = true;
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
 
 // Room beside the budget for what the decoders take in small pieces: row buffers, tables, stacks.
 constexpr rlim_t SmallBuffersBytes = 64 * MiB;

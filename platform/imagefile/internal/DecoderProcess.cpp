@@ -303,7 +303,7 @@ Bitmap Outcome(const std::string& path, Received received, const Ending& ending)
 
 }  // namespace
 
-Bitmap DecodeInDecoderProcess(const ImageFile& file, const std::string& decoderPath) {
+Bitmap DecodeInDecoderProcess(const OpenedFile& file, const std::string& decoderPath) {
     const std::string& path = file.Path();
     const Ring ring(path);
     Pipe toWindow = MakePipe(path);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Bitmap.h"
-#include "ImageFile.h"
+#include "OpenedFile.h"
 
 // Decodes the open image file in a decoder process of its own (the program at decoderPath) and
 // returns its image. The process gets the file's descriptor and nothing else of the window's; the
@@ -11,4 +11,4 @@
 // image or an ImageLoadError that says why: the decoder's own reason, or that it ran out of
 // memory or time, stopped (crashed), or was killed. Nothing the decoder sends is trusted: a size
 // over the pixel limit, a band out of order or a message of no known kind ends the load.
-Bitmap DecodeInDecoderProcess(const ImageFile& file, const std::string& decoderPath);
+Bitmap DecodeInDecoderProcess(const OpenedFile& file, const std::string& decoderPath);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ImageFileMakers.h"
+#include "TestFileMakers.h"
 
 namespace {
 
@@ -56,9 +56,9 @@ int main(int argc, char** argv) {
         {"jpeg-third-channel-never-scanned.jpg", ProgressiveJpeg(16, 16, 3, 1, 16, true, 2)},
         {"jpeg-12-bit.jpg", JpegOfKind(0xc1, 12)},
         {"jpeg-lossless.jpg", JpegOfKind(0xc3, 8)},
-        {"png-grey.png", GreyPng(7, 5, 90)},
-        {"png-text-of-10-mb.png", GreyPng(3, 2, 200, 10'000'000)},
-        {"icon-of-png.ico", IconOfPng(GreyPng(4, 4, 30))},
+        {"png-grey.png", GrayPng(7, 5, 90)},
+        {"png-text-of-10-mb.png", GrayPng(3, 2, 200, 10'000'000)},
+        {"icon-of-png.ico", IconOfPng(GrayPng(4, 4, 30))},
         {"bmp-run-length-8-of-64-rows.bmp", RunLengthBmp(8, 64, 8)},
         {"bmp-run-length-11000.bmp", RunLengthBmp(11000, 11000, 5)},
         {"bmp-run-length.bmp", RunLengthBmp(20, 6, 6)},

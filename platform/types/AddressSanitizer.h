@@ -1,7 +1,8 @@
 #pragma once
 
-// Whether the tests run under AddressSanitizer, whose shadow memory, quarantine of freed memory
-// and bookkeeping of each allocation change what a process's time and memory say about the code.
+// Whether this build runs under AddressSanitizer, whose shadow memory, quarantine of freed memory
+// and bookkeeping of each allocation change what a process's time and memory say about the code:
+// the decoder's memory limit and the tests' time and memory bounds do not hold there.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr bool UnderAddressSanitizer = true;
 #elif defined(__has_feature)

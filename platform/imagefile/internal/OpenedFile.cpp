@@ -1,4 +1,4 @@
-#include "ImageFile.h"
+#include "OpenedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -71,13 +71,13 @@ std::optional<ImageLoadError> ProblemWith(const struct stat& status, const std::
     return std::nullopt;
 }
 
-struct OpenedFile {
+struct DescriptorAndSize {
     int descriptor;
     std::int64_t size;
 };
 
 // Checks the file that is open, not the path, which may point elsewhere by now.
-OpenedFile OpenNonEmptyRegularFile(const std::string& path) {
+DescriptorAndSize OpenNonEmptyRegularFile(const std::string& path) {
     // Non-blocking, so that opening a FIFO with no writer returns at once instead of waiting.
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
@@ -96,12 +96,12 @@ OpenedFile OpenNonEmptyRegularFile(const std::string& path) {
 
 }  // namespace
 
-ImageFile::ImageFile(const std::string& path) : path_(path) {
-    const OpenedFile opened = OpenNonEmptyRegularFile(path);
+OpenedFile::OpenedFile(const std::string& path) : path_(path) {
+    const DescriptorAndSize opened = OpenNonEmptyRegularFile(path);
     descriptor_ = opened.descriptor;
     size_ = opened.size;
 }
 
-ImageFile::~ImageFile() {
+OpenedFile::~OpenedFile() {
     close(descriptor_);
 }

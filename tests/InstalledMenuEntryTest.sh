@@ -3,7 +3,7 @@
 # checks what the desktop reads there: the menu entry and the AppStream metainfo pass their
 # validators, the entry's program, working folder and sample picture are where it says, and the
 # program finds its catalogues.
-# Usage: check-install BUILD_DIR SCRATCH_DIR
+# Usage: InstalledMenuEntryTest.sh BUILD_DIR SCRATCH_DIR
 set -euo pipefail
 build=$1 prefix="$2/a prefix"
 rm -rf "$prefix"
@@ -37,7 +37,7 @@ icon=$prefix/share/icons/hicolor/scalable/apps/colourlab.svg
 [ -f "$icon" ] || { echo "no icon at $icon"; exit 1; }
 # Every catalogue is installed, where the installed program finds it: without a display, it
 # says so in German.
-for catalogue in "$(dirname "$0")"/../../translations/*.ts; do
+for catalogue in "$(dirname "$0")"/../translations/*.ts; do
     compiled=$prefix/share/colourlab/translations/$(basename "${catalogue%.ts}").qm
     [ -f "$compiled" ] || { echo "no catalogue at $compiled"; exit 1; }
 done

@@ -12,7 +12,7 @@
 #include "Errors.h"
 
 // A fresh temporary folder per test, removed afterwards, with helpers to write image files in it.
-class ImageFileTest : public ::testing::Test {
+class LoaderTest : public ::testing::Test {
 protected:
     std::string PathOf(const std::string& name) const {
         return (directory_.path() + "/" + QString::fromStdString(name)).toStdString();

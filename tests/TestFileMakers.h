@@ -21,7 +21,7 @@ QByteArray JpegOfKind(unsigned char sofMarker, int precision);
 
 // A PNG of width x height 8-bit RGB pixels, all of one grey level, whose text chunk holds
 // textBytes zero bytes compressed (a megabyte takes about a kilobyte).
-QByteArray GreyPng(int width, int height, int level, int textBytes = 0);
+QByteArray GrayPng(int width, int height, int level, int textBytes = 0);
 // The chunk of a PNG: length, type, data and checksum.
 QByteArray PngChunk(const char* type, const QByteArray& data);
 

@@ -1,11 +1,13 @@
-#include "ImageFileMakers.h"
+#include "TestFileMakers.h"
 
 // jpeglib.h needs size_t and FILE declared before it.
-#include <jpeglib.h>
-
-#include <algorithm>
 #include <cstddef>
 #include <cstdio>
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
+
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -271,7 +273,7 @@ QByteArray PngChunk(const char* type, const QByteArray& data) {
     return chunk;
 }
 
-QByteArray GreyPng(int width, int height, int level, int textBytes) {
+QByteArray GrayPng(int width, int height, int level, int textBytes) {
     QByteArray header;
     Append32(header, static_cast<std::uint32_t>(width));
     Append32(header, static_cast<std::uint32_t>(height));

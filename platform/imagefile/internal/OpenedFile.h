@@ -8,13 +8,13 @@
 // An image file opened for reading and known to be a non-empty regular file. Opening refuses
 // directories, FIFOs, devices and sockets without ever blocking on them, and checks the file it
 // has actually opened, so the file cannot be swapped between the check and the use.
-class ImageFile {
+class OpenedFile {
 public:
     // Throws ImageLoadError naming the path and, in plain words, why it cannot be used.
-    explicit ImageFile(const std::string& path);
-    ~ImageFile();
-    ImageFile(const ImageFile&) = delete;
-    ImageFile& operator=(const ImageFile&) = delete;
+    explicit OpenedFile(const std::string& path);
+    ~OpenedFile();
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
 
     const std::string& Path() const { return path_; }
     int Descriptor() const { return descriptor_; }
