@@ -1,12 +1,12 @@
-#include "Form1.h"
+#include "app/Form1.h"
 
 #include <QDir>
 #include <functional>
 #include <string>
 
-#include "Clipboard.h"
-#include "SwatchReadout.h"
-#include "Translation.h"
+#include "colour/SwatchReadout.h"
+#include "platform/toolkit/Clipboard.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

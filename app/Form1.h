@@ -2,17 +2,17 @@
 
 #include <optional>
 
-#include "Bitmap.h"
-#include "Button.h"
-#include "Form.h"
-#include "Graphics.h"
-#include "ImageCommands.h"
-#include "MenuItem.h"
-#include "PictureBox.h"
-#include "PictureViewer.h"
-#include "SolidBrush.h"
-#include "SwatchCommands.h"
-#include "TextBox.h"
+#include "colour/SwatchCommands.h"
+#include "imaging/ImageCommands.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Graphics.h"
+#include "platform/toolkit/MenuItem.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/PictureViewer.h"
+#include "platform/toolkit/SolidBrush.h"
+#include "platform/toolkit/TextBox.h"
+#include "platform/types/Bitmap.h"
 
 // The main window: the swatch panel with its component fields and colour buttons, and the
 // image panel with its image buttons. Each button runs one command. The panels' menus, and

@@ -1,9 +1,9 @@
 #include <exception>
 #include <iostream>
 
-#include "Application.h"
-#include "Form1.h"
-#include "Thread.h"
+#include "app/Form1.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Thread.h"
 
 // The command line is ignored; the exit status is 0 once the window is closed.
 int main() {

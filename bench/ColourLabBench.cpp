@@ -19,10 +19,10 @@
 #include <thread>
 #include <vector>
 
-#include "Errors.h"
-#include "FilterKernels.h"
-#include "LoadBitmap.h"
-#include "PixelFilters.h"
+#include "imaging/FilterKernels.h"
+#include "imaging/PixelFilters.h"
+#include "platform/imagefile/LoadBitmap.h"
+#include "platform/types/Errors.h"
 
 extern char** environ;
 

@@ -1,10 +1,10 @@
-#include "ColourModels.h"
+#include "colour/ColourModels.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Errors.h"
-#include "Translation.h"
+#include "platform/types/Errors.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "ComponentEntry.h"
+#include "colour/ComponentEntry.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "Errors.h"
-#include "QuotedText.h"
-#include "Translation.h"
+#include "colour/QuotedText.h"
+#include "platform/types/Errors.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "NumberSigns.h"
+#include "platform/types/NumberSigns.h"
 
 // The text of one component field with the field's name ("first", "second", "third", marked
 // Translatable), which every error about it names.

@@ -1,4 +1,4 @@
-#include "QuotedText.h"
+#include "colour/QuotedText.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,12 +1,12 @@
-#include "SwatchCommands.h"
+#include "colour/SwatchCommands.h"
 
-#include "ColorDialog.h"
-#include "ColourModels.h"
-#include "ComponentEntry.h"
-#include "SwatchReadout.h"
-#include "Thread.h"
-#include "Translation.h"
-#include "UserLocale.h"
+#include "colour/ColourModels.h"
+#include "colour/ComponentEntry.h"
+#include "colour/SwatchReadout.h"
+#include "platform/toolkit/ColorDialog.h"
+#include "platform/toolkit/Thread.h"
+#include "platform/toolkit/UserLocale.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "Graphics.h"
-#include "PictureBox.h"
-#include "SolidBrush.h"
-#include "TextBox.h"
+#include "platform/toolkit/Graphics.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/SolidBrush.h"
+#include "platform/toolkit/TextBox.h"
 
 // The component values of the running swatch command, each stored the moment it is known.
 struct ComponentValues {

@@ -1,8 +1,8 @@
-#include "SwatchReadout.h"
+#include "colour/SwatchReadout.h"
 
 #include <array>
 
-#include "Translation.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Color.h"
-#include "ColourModels.h"
-#include "NumberFormat.h"
+#include "colour/ColourModels.h"
+#include "platform/types/Color.h"
+#include "platform/types/NumberFormat.h"
 
 // What the swatch panel shows, in numbers: the text of its hint and of its description for screen
 // readers, made from the values a colour command computed. Every text but the empty panel's gives

@@ -18,12 +18,12 @@
 #include <string>
 #include <variant>
 
-#include "BufferFill.h"
-#include "DecodeFailure.h"
-#include "DecodeImage.h"
-#include "InputFile.h"
-#include "QtDecoder.h"
-#include "RowSink.h"
+#include "platform/imagefile/decoder/BufferFill.h"
+#include "platform/imagefile/decoder/DecodeImage.h"
+#include "platform/imagefile/decoder/InputFile.h"
+#include "platform/imagefile/decoder/QtDecoder.h"
+#include "platform/imagefile/decoder/RowSink.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <string_view>
 #include <utility>
 
-#include "Color.h"
-#include "ColourModels.h"
-#include "ComponentEntry.h"
-#include "Errors.h"
+#include "colour/ColourModels.h"
+#include "colour/ComponentEntry.h"
+#include "platform/types/Color.h"
+#include "platform/types/Errors.h"
 
 namespace {
 

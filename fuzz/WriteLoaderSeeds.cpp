@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "TestFileMakers.h"
+#include "tests/TestFileMakers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "FilterKernels.h"
+#include "imaging/FilterKernels.h"
 
 #include <array>
 #include <system_error>

@@ -5,7 +5,7 @@
 #include <functional>
 #include <span>
 
-#include "PixelFilters.h"
+#include "imaging/PixelFilters.h"
 
 // The fast passes of the pixel maps over packed 0xAARRGGBB words: one kernel per instruction set,
 // and the split of a pass over two threads. FilterImage is the way in; the tests and the

@@ -1,9 +1,9 @@
-#include "ImageCommands.h"
+#include "imaging/ImageCommands.h"
 
 #include <optional>
 
-#include "LoadBitmap.h"
-#include "UserLocale.h"
+#include "platform/imagefile/LoadBitmap.h"
+#include "platform/toolkit/UserLocale.h"
 
 namespace {
 

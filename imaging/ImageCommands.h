@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Graphics.h"
-#include "PictureBox.h"
-#include "PixelFilters.h"
-#include "PixelReadout.h"
+#include "imaging/PixelFilters.h"
+#include "imaging/PixelReadout.h"
+#include "platform/toolkit/Graphics.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/types/Bitmap.h"
 
 // The image file every image command reads afresh, relative to the working directory.
 inline constexpr const char* PictureFileName = "motyl.jpg";

@@ -1,6 +1,6 @@
-#include "PixelFilters.h"
+#include "imaging/PixelFilters.h"
 
-#include "FilterKernels.h"
+#include "imaging/FilterKernels.h"
 
 double GraySum(std::int32_t red, std::int32_t green, std::int32_t blue) {
     const double s = GrayWeights::red * red + GrayWeights::green * green;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "Bitmap.h"
-#include "Color.h"
+#include "platform/types/Bitmap.h"
+#include "platform/types/Color.h"
 
 // The grey and sepia pixel maps, and the pass that applies one to a whole image in place.
 

@@ -1,7 +1,7 @@
-#include "PixelReadout.h"
+#include "imaging/PixelReadout.h"
 
-#include "PixelFilters.h"
-#include "Translation.h"
+#include "imaging/PixelFilters.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "Bitmap.h"
-#include "NumberFormat.h"
+#include "platform/types/Bitmap.h"
+#include "platform/types/NumberFormat.h"
 
 // What the image panel's hint and description say: which picture it shows and how, and the pixel
 // under the pointer and what the grey and sepia filters make of it, worked out by the filters

@@ -13,10 +13,10 @@
 #include <QTranslator>
 #include <vector>
 
-#include "Errors.h"
-#include "ImageCommands.h"
-#include "MainWindowDriver.h"
-#include "PictureViewer.h"
+#include "imaging/ImageCommands.h"
+#include "platform/toolkit/PictureViewer.h"
+#include "platform/types/Errors.h"
+#include "tests/MainWindowDriver.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Bitmap.h"
-#include "Errors.h"
-#include "TestPrinting.h"
+#include "platform/types/Bitmap.h"
+#include "platform/types/Errors.h"
+#include "tests/TestPrinting.h"
 
 TEST(Bitmap, StartsTransparentBlackAndKeepsWhatIsSetAlphaIncluded) {
     Bitmap image(3, 2);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Color.h"
-#include "Errors.h"
-#include "TestPrinting.h"
+#include "platform/types/Color.h"
+#include "platform/types/Errors.h"
+#include "tests/TestPrinting.h"
 
 TEST(Color, FromArgbKeepsChannelsAndMakesOpaqueByDefault) {
     const Color opaque = Color::FromArgb(255, 128, 0);

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "ColourModels.h"
-#include "Errors.h"
+#include "colour/ColourModels.h"
+#include "platform/types/Errors.h"
 
 TEST(MIN, GivesTheSmallestOfThreeSignedValues) {
     constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "ComponentEntry.h"
-#include "Errors.h"
-#include "QuotedText.h"
+#include "colour/ComponentEntry.h"
+#include "colour/QuotedText.h"
+#include "platform/types/Errors.h"
 
 using namespace std::string_view_literals;
 

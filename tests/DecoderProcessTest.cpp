@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <string>
 
-#include "AddressSanitizer.h"
-#include "LoaderFixture.h"
-#include "Sandbox.h"
-#include "internal/DecoderProcess.h"
-#include "internal/OpenedFile.h"
+#include "platform/imagefile/decoder/Sandbox.h"
+#include "platform/imagefile/internal/DecoderProcess.h"
+#include "platform/imagefile/internal/OpenedFile.h"
+#include "platform/types/AddressSanitizer.h"
+#include "tests/LoaderFixture.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "DecodeFailure.h"
-#include "DecoderChannel.h"
-#include "RingSink.h"
+#include "platform/imagefile/decoder/RingSink.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
+#include "platform/imagefile/protocol/DecoderChannel.h"
 
 namespace {
 

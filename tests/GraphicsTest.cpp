@@ -4,9 +4,9 @@
 #include <QTest>
 #include <functional>
 
-#include "Graphics.h"
-#include "PictureBox.h"
-#include "TestPrinting.h"
+#include "platform/toolkit/Graphics.h"
+#include "platform/toolkit/PictureBox.h"
+#include "tests/TestPrinting.h"
 
 namespace {
 

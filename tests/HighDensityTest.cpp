@@ -1,6 +1,6 @@
 #include <QGuiApplication>
 
-#include "MainWindowDriver.h"
+#include "tests/MainWindowDriver.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "AddressSanitizer.h"
-#include "Form1.h"
-#include "ImageCommands.h"
-#include "PeakMemory.h"
-#include "PictureViewer.h"
+#include "app/Form1.h"
+#include "imaging/ImageCommands.h"
+#include "platform/toolkit/PictureViewer.h"
+#include "platform/types/AddressSanitizer.h"
+#include "tests/PeakMemory.h"
 
 namespace {
 

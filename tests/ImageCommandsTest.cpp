@@ -3,10 +3,10 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "ImageCommands.h"
-#include "MainWindowDriver.h"
-#include "PixelFilters.h"
-#include "TestPicture.h"
+#include "imaging/ImageCommands.h"
+#include "imaging/PixelFilters.h"
+#include "tests/MainWindowDriver.h"
+#include "tests/TestPicture.h"
 
 namespace {
 

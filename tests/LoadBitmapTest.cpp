@@ -16,12 +16,12 @@
 #include <functional>
 #include <string>
 
-#include "AddressSanitizer.h"
-#include "LoadBitmap.h"
-#include "LoadLimits.h"
-#include "LoaderFixture.h"
-#include "PeakMemory.h"
-#include "TestFileMakers.h"
+#include "platform/imagefile/LoadBitmap.h"
+#include "platform/imagefile/protocol/LoadLimits.h"
+#include "platform/types/AddressSanitizer.h"
+#include "tests/LoaderFixture.h"
+#include "tests/PeakMemory.h"
+#include "tests/TestFileMakers.h"
 
 namespace {
 

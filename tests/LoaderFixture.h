@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "Errors.h"
+#include "platform/types/Errors.h"
 
 // A fresh temporary folder per test, removed afterwards, with helpers to write image files in it.
 class LoaderTest : public ::testing::Test {

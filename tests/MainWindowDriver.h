@@ -12,11 +12,11 @@
 #include <QToolTip>
 #include <string>
 
-#include "ErrorReport.h"
-#include "Form1.h"
-#include "PictureBox.h"
-#include "TestPrinting.h"
-#include "Thread.h"
+#include "app/Form1.h"
+#include "platform/toolkit/ErrorReport.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/Thread.h"
+#include "tests/TestPrinting.h"
 
 // Drives the real main window as a user would: types into its fields, clicks its buttons by
 // caption, and reads back what its panels show. Errors are captured instead of shown.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "NumberFormat.h"
+#include "platform/types/NumberFormat.h"
 
 namespace {
 

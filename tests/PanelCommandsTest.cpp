@@ -12,12 +12,12 @@
 #include <functional>
 #include <optional>
 
-#include "Application.h"
-#include "ImageCommands.h"
-#include "MainWindowDriver.h"
-#include "PictureViewer.h"
-#include "PixelFilters.h"
-#include "TestPicture.h"
+#include "imaging/ImageCommands.h"
+#include "imaging/PixelFilters.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/PictureViewer.h"
+#include "tests/MainWindowDriver.h"
+#include "tests/TestPicture.h"
 
 namespace {
 

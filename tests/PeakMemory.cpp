@@ -1,4 +1,4 @@
-#include "PeakMemory.h"
+#include "tests/PeakMemory.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
-#include "FilterKernels.h"
-#include "PixelFilters.h"
-#include "TestPrinting.h"
+#include "imaging/FilterKernels.h"
+#include "imaging/PixelFilters.h"
+#include "platform/types/Errors.h"
+#include "tests/TestPrinting.h"
 
 TEST(GrayLevel, IsTheExactDoubleResultTruncated) {
     struct Case {

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "Application.h"
+#include "platform/toolkit/Application.h"
 
 // Runs the tests inside the program's own Qt application, on the offscreen platform unless
 // another one is asked for, so they need no display.

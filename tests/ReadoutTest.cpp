@@ -9,9 +9,9 @@
 #include <functional>
 #include <vector>
 
-#include "ImageCommands.h"
-#include "MainWindowDriver.h"
-#include "PixelFilters.h"
+#include "imaging/ImageCommands.h"
+#include "imaging/PixelFilters.h"
+#include "tests/MainWindowDriver.h"
 
 namespace {
 

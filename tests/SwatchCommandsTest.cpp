@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "MainWindowDriver.h"
+#include "tests/MainWindowDriver.h"
 
 namespace {
 

@@ -5,6 +5,5 @@ include_guard(GLOBAL)
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 find_package(JPEG REQUIRED)
 add_library(colourlab_test_file_makers STATIC ${CMAKE_CURRENT_LIST_DIR}/TestFileMakers.cpp)
-target_include_directories(colourlab_test_file_makers PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(colourlab_test_file_makers PUBLIC Qt6::Gui PRIVATE JPEG::JPEG
                       colourlab_warnings)

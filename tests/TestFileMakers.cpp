@@ -1,4 +1,4 @@
-#include "TestFileMakers.h"
+#include "tests/TestFileMakers.h"
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <cstddef>

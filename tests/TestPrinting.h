@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "Color.h"
+#include "platform/types/Color.h"
 
 // Lets a failing expectation show a colour as its channels rather than as raw bytes.
 inline void PrintTo(Color color, std::ostream* out) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Translation.h"
+#include "platform/types/Translation.h"
 
 TEST(FillIn, ReplacesEachNumberedPlaceholderOnceLeftToRight) {
     const struct {

@@ -11,10 +11,10 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "ImageCommands.h"
-#include "MainWindowDriver.h"
-#include "Translation.h"
-#include "UserLanguage.h"
+#include "imaging/ImageCommands.h"
+#include "platform/toolkit/UserLanguage.h"
+#include "platform/types/Translation.h"
+#include "tests/MainWindowDriver.h"
 
 namespace {
 

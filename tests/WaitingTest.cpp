@@ -8,8 +8,8 @@
 #include <chrono>
 #include <thread>
 
-#include "Errors.h"
-#include "Waiting.h"
+#include "platform/types/Errors.h"
+#include "platform/types/Waiting.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "Application.h"
-#include "Button.h"
-#include "ErrorReport.h"
-#include "Errors.h"
-#include "Form1.h"
-#include "TestPrinting.h"
+#include "app/Form1.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/ErrorReport.h"
+#include "platform/types/Errors.h"
+#include "tests/TestPrinting.h"
 
 namespace {
 

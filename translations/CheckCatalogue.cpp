@@ -33,8 +33,7 @@ void ReadMessage(QXmlStreamReader& reader, Message& message) {
             message.source = reader.readElementText();
         } else if (reader.name() == QLatin1String("translation")) {
             message.type = reader.attributes().value("type").toString();
-            message.translation =
-                reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            message.translation = reader.readElementText(QXmlStreamReader::IncludeChildElements);
         } else {
             reader.skipCurrentElement();
         }

@@ -1,13 +1,13 @@
-#include "LoadBitmap.h"
+#include "platform/imagefile/LoadBitmap.h"
 
 #include <filesystem>
 #include <new>
 
-#include "LoadLimits.h"
-#include "Translation.h"
-#include "internal/DecoderProcess.h"
-#include "internal/LoadErrors.h"
-#include "internal/OpenedFile.h"
+#include "platform/imagefile/internal/DecoderProcess.h"
+#include "platform/imagefile/internal/LoadErrors.h"
+#include "platform/imagefile/internal/OpenedFile.h"
+#include "platform/imagefile/protocol/LoadLimits.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Bitmap.h"
+#include "platform/types/Bitmap.h"
 
 // Loads an image file into a Bitmap: any format ColourLab reads (JPEG, PNG, GIF, BMP, X bitmaps
 // and whatever else Qt reads), whatever the file's name says. The file is decoded in a decoder

@@ -1,12 +1,12 @@
-#include "Accessibility.h"
+#include "platform/toolkit/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <algorithm>
 
-#include "Button.h"
-#include "Form.h"
-#include "PictureBox.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureBox.h"
 
 namespace {
 

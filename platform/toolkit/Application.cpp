@@ -1,13 +1,13 @@
-#include "Application.h"
+#include "platform/toolkit/Application.h"
 
 #include <QSettings>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "Form.h"
-#include "Thread.h"
-#include "Translation.h"
-#include "Waiting.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Thread.h"
+#include "platform/types/Translation.h"
+#include "platform/types/Waiting.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "UserLanguage.h"
+#include "platform/toolkit/UserLanguage.h"
 
 class Form;
 

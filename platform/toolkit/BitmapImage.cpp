@@ -1,4 +1,4 @@
-#include "BitmapImage.h"
+#include "platform/toolkit/BitmapImage.h"
 
 QImage ImageOverBitmap(const Bitmap& bitmap, QRect part) {
     const std::uint32_t* first = bitmap.ScanLine(part.y()) + part.x();

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "Bitmap.h"
+#include "platform/types/Bitmap.h"
 
 // A Qt image over a bitmap's own pixels, the whole image or one part of it: nothing is copied,
 // however large the image. It is valid only while the bitmap keeps those pixels, so it is made

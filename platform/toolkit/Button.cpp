@@ -1,9 +1,9 @@
-#include "Button.h"
+#include "platform/toolkit/Button.h"
 
 #include <QKeyEvent>
 
-#include "Accessibility.h"
-#include "CommandQueue.h"
+#include "platform/toolkit/Accessibility.h"
+#include "platform/toolkit/CommandQueue.h"
 
 Button::Button() {
     InstallAccessibility();

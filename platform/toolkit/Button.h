@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "Control.h"
+#include "platform/toolkit/Control.h"
 
 class QKeyEvent;
 

@@ -1,10 +1,10 @@
-#include "Clipboard.h"
+#include "platform/toolkit/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <new>
 
-#include "BitmapImage.h"
+#include "platform/toolkit/BitmapImage.h"
 
 namespace Clipboard {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Bitmap.h"
+#include "platform/types/Bitmap.h"
 
 // The desktop's clipboard, from which other programs paste what the user copied here.
 namespace Clipboard {

@@ -1,4 +1,4 @@
-#include "ColorDialog.h"
+#include "platform/toolkit/ColorDialog.h"
 
 #include <QApplication>
 #include <QColorDialog>

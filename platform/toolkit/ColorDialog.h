@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Color.h"
+#include "platform/types/Color.h"
 
 // How the user closed a dialog.
 enum class DialogResult { OK = 1, Cancel = 2 };

@@ -1,10 +1,10 @@
-#include "CommandQueue.h"
+#include "platform/toolkit/CommandQueue.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <deque>
 
-#include "ErrorReport.h"
+#include "platform/toolkit/ErrorReport.h"
 
 namespace {
 

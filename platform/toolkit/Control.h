@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "Geometry.h"
+#include "platform/toolkit/Geometry.h"
 
 // The layout settings every control shares, and what it tells the user about itself, over the
 // Qt widget that shows it.

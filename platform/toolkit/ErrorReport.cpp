@@ -1,12 +1,12 @@
-#include "ErrorReport.h"
+#include "platform/toolkit/ErrorReport.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <new>
 
-#include "Errors.h"
-#include "Translation.h"
+#include "platform/types/Errors.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

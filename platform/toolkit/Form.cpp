@@ -1,10 +1,10 @@
-#include "Form.h"
+#include "platform/toolkit/Form.h"
 
 #include <algorithm>
 
-#include "Accessibility.h"
-#include "Control.h"
-#include "MenuItem.h"
+#include "platform/toolkit/Accessibility.h"
+#include "platform/toolkit/Control.h"
+#include "platform/toolkit/MenuItem.h"
 
 namespace {
 

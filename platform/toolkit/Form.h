@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Geometry.h"
+#include "platform/toolkit/Geometry.h"
 
 class MenuItem;
 

@@ -1,9 +1,9 @@
-#include "Graphics.h"
+#include "platform/toolkit/Graphics.h"
 
 #include <QPainter>
 
-#include "BitmapImage.h"
-#include "PictureBox.h"
+#include "platform/toolkit/BitmapImage.h"
+#include "platform/toolkit/PictureBox.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "Bitmap.h"
-#include "Color.h"
-#include "SolidBrush.h"
+#include "platform/toolkit/SolidBrush.h"
+#include "platform/types/Bitmap.h"
+#include "platform/types/Color.h"
 
 class PictureBox;
 

@@ -1,9 +1,9 @@
-#include "MenuItem.h"
+#include "platform/toolkit/MenuItem.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 
-#include "CommandQueue.h"
+#include "platform/toolkit/CommandQueue.h"
 
 std::string MenuItem::ShortcutText() const {
     return shortcut().toString(QKeySequence::NativeText).toStdString();

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "Button.h"
+#include "platform/toolkit/Button.h"
 
 // A command that the user picks from a context menu, or runs by its shortcut anywhere in a
 // window that offers it; it runs as a button's click does (see RunCommand). Disabled,

@@ -1,12 +1,12 @@
-#include "PictureBox.h"
+#include "platform/toolkit/PictureBox.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "Accessibility.h"
-#include "CommandQueue.h"
-#include "MenuItem.h"
+#include "platform/toolkit/Accessibility.h"
+#include "platform/toolkit/CommandQueue.h"
+#include "platform/toolkit/MenuItem.h"
 
 PictureBox::PictureBox() {
     InstallAccessibility();

@@ -6,11 +6,11 @@
 #include <functional>
 #include <vector>
 
-#include "Bitmap.h"
-#include "Button.h"
-#include "Color.h"
-#include "Control.h"
-#include "Graphics.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Control.h"
+#include "platform/toolkit/Graphics.h"
+#include "platform/types/Bitmap.h"
+#include "platform/types/Color.h"
 
 class MenuItem;
 class QPainter;

@@ -1,4 +1,4 @@
-#include "PictureViewer.h"
+#include "platform/toolkit/PictureViewer.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "BitmapImage.h"
-#include "Translation.h"
+#include "platform/toolkit/BitmapImage.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QSize>
 #include <string>
 
-#include "Bitmap.h"
-#include "MenuItem.h"
+#include "platform/toolkit/MenuItem.h"
+#include "platform/types/Bitmap.h"
 
 // A window of its own that shows a picture whole, at full resolution: fitted to the window when
 // it opens, zoomed with Ctrl and the wheel or Ctrl with plus and minus, shown 1:1 with Ctrl+0 and

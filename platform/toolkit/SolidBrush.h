@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Color.h"
+#include "platform/types/Color.h"
 
 // A brush that fills with one colour, which may change between fills.
 class SolidBrush {

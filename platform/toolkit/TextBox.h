@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <string>
 
-#include "Control.h"
+#include "platform/toolkit/Control.h"
 
 // A one-line text field; it takes any text, which is read only when a command asks for it.
 class TextBox : public Control<QLineEdit> {

@@ -1,4 +1,4 @@
-#include "Thread.h"
+#include "platform/toolkit/Thread.h"
 
 #include <QEventLoop>
 #include <QMetaObject>

@@ -1,11 +1,11 @@
-#include "UserLanguage.h"
+#include "platform/toolkit/UserLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 
-#include "Translation.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "UserLocale.h"
+#include "platform/toolkit/UserLocale.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NumberFormat.h"
-#include "NumberSigns.h"
+#include "platform/types/NumberFormat.h"
+#include "platform/types/NumberSigns.h"
 
 // How the user's locale writes numbers: the signs they are typed with, and how they are written
 // in a text. The language of the texts is UserLanguage's.

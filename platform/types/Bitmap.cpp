@@ -1,4 +1,4 @@
-#include "Bitmap.h"
+#include "platform/types/Bitmap.h"
 
 #include <sys/mman.h>
 
@@ -7,8 +7,8 @@
 #include <new>
 #include <string>
 
-#include "Errors.h"
-#include "Translation.h"
+#include "platform/types/Errors.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

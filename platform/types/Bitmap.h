@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "Color.h"
+#include "platform/types/Color.h"
 
 // A raster image in memory: Width x Height pixels, each a 0xAARRGGBB word, rows packed top to
 // bottom with no padding, so a whole-image pass can treat the pixels as one array.

@@ -1,9 +1,9 @@
-#include "Color.h"
+#include "platform/types/Color.h"
 
 #include <string>
 
-#include "Errors.h"
-#include "Translation.h"
+#include "platform/types/Errors.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

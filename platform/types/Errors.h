@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Translation.h"
+#include "platform/types/Translation.h"
 
 // The kinds of error a command can end with; the window reports each under its kind's heading,
 // translated where it is shown.

@@ -1,4 +1,4 @@
-#include "NumberFormat.h"
+#include "platform/types/NumberFormat.h"
 
 #include <array>
 #include <charconv>

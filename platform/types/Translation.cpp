@@ -1,4 +1,4 @@
-#include "Translation.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Waiting.h"
+#include "platform/types/Waiting.h"
 
 namespace {
 

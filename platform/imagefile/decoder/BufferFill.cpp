@@ -1,4 +1,4 @@
-#include "BufferFill.h"
+#include "platform/imagefile/decoder/BufferFill.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "Bitmap.h"
+#include "platform/types/Bitmap.h"
 
 // Sets every word of words to word. It copies ever larger runs of the words already set, so that
 // an image of hundreds of megabytes is filled at the speed of memcpy, also under the sanitizers.

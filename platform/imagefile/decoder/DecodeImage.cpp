@@ -1,14 +1,14 @@
-#include "DecodeImage.h"
+#include "platform/imagefile/decoder/DecodeImage.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
 
-#include "DecodeFailure.h"
-#include "GifDecoder.h"
-#include "JpegDecoder.h"
-#include "PngDecoder.h"
-#include "XbmDecoder.h"
+#include "platform/imagefile/decoder/GifDecoder.h"
+#include "platform/imagefile/decoder/JpegDecoder.h"
+#include "platform/imagefile/decoder/PngDecoder.h"
+#include "platform/imagefile/decoder/XbmDecoder.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
 
 DecoderKind DecoderFor(const InputFile& file) {
     std::array<unsigned char, 8> bytes{};

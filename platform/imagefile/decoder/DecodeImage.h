@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BufferFill.h"
-#include "InputFile.h"
-#include "RowSink.h"
+#include "platform/imagefile/decoder/BufferFill.h"
+#include "platform/imagefile/decoder/InputFile.h"
+#include "platform/imagefile/decoder/RowSink.h"
 
 // Which decoder a file needs, from its first bytes, whatever its name says: JPEG through
 // libjpeg-turbo, PNG through libpng, GIF through giflib, X bitmaps by our own reader, every other

@@ -13,13 +13,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "BufferFill.h"
-#include "DecodeImage.h"
-#include "DecoderChannel.h"
-#include "DecoderRun.h"
-#include "InputFile.h"
-#include "RingSink.h"
-#include "Sandbox.h"
+#include "platform/imagefile/decoder/BufferFill.h"
+#include "platform/imagefile/decoder/DecodeImage.h"
+#include "platform/imagefile/decoder/DecoderRun.h"
+#include "platform/imagefile/decoder/InputFile.h"
+#include "platform/imagefile/decoder/RingSink.h"
+#include "platform/imagefile/decoder/Sandbox.h"
+#include "platform/imagefile/protocol/DecoderChannel.h"
 
 namespace {
 

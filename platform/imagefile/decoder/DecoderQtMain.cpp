@@ -1,12 +1,12 @@
 // colourlab-decoder-qt: decodes, as colourlab-decoder does, a file of a format that only Qt's
 // readers read; colourlab-decoder hands such files on to it, with the same descriptors.
 
-#include "DecoderChannel.h"
-#include "DecoderRun.h"
-#include "InputFile.h"
-#include "QtDecoder.h"
-#include "RingSink.h"
-#include "Sandbox.h"
+#include "platform/imagefile/decoder/DecoderRun.h"
+#include "platform/imagefile/decoder/InputFile.h"
+#include "platform/imagefile/decoder/QtDecoder.h"
+#include "platform/imagefile/decoder/RingSink.h"
+#include "platform/imagefile/decoder/Sandbox.h"
+#include "platform/imagefile/protocol/DecoderChannel.h"
 
 int main() {
     RunDecoder([] {

@@ -1,4 +1,4 @@
-#include "DecoderRun.h"
+#include "platform/imagefile/decoder/DecoderRun.h"
 
 #include <unistd.h>
 
@@ -6,8 +6,8 @@
 #include <exception>
 #include <new>
 
-#include "DecodeFailure.h"
-#include "RingSink.h"
+#include "platform/imagefile/decoder/RingSink.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
 
 void RunDecoder(const std::function<void()>& work) {
     try {

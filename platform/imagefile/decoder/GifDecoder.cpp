@@ -1,4 +1,4 @@
-#include "GifDecoder.h"
+#include "platform/imagefile/decoder/GifDecoder.h"
 
 #include <gif_lib.h>
 
@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "DecodeFailure.h"
-#include "LoadLimits.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
+#include "platform/imagefile/protocol/LoadLimits.h"
 
 namespace {
 

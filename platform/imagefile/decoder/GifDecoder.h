@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "InputFile.h"
-#include "RowSink.h"
+#include "platform/imagefile/decoder/InputFile.h"
+#include "platform/imagefile/decoder/RowSink.h"
 
 // True when the file starts with a GIF signature, whatever its name says.
 bool HasGifSignature(std::span<const unsigned char> start);

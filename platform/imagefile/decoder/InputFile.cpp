@@ -1,4 +1,4 @@
-#include "InputFile.h"
+#include "platform/imagefile/decoder/InputFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "DecodeFailure.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
 
 InputFile::InputFile(int descriptor) : descriptor_(descriptor) {
     struct stat status {};

@@ -1,4 +1,4 @@
-#include "JpegDecoder.h"
+#include "platform/imagefile/decoder/JpegDecoder.h"
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <cstddef>
@@ -19,8 +19,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "DecodeFailure.h"
-#include "LoadLimits.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
+#include "platform/imagefile/protocol/LoadLimits.h"
 
 namespace {
 

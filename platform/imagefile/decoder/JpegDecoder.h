@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "InputFile.h"
-#include "RowSink.h"
+#include "platform/imagefile/decoder/InputFile.h"
+#include "platform/imagefile/decoder/RowSink.h"
 
 // True when the file starts with a JPEG's start-of-image marker (FF D8), whatever its name says.
 bool HasJpegSignature(std::span<const unsigned char> start);

@@ -1,4 +1,4 @@
-#include "PngDecoder.h"
+#include "platform/imagefile/decoder/PngDecoder.h"
 
 #include <png.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <type_traits>
 
-#include "DecodeFailure.h"
-#include "LoadLimits.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
+#include "platform/imagefile/protocol/LoadLimits.h"
 
 namespace {
 

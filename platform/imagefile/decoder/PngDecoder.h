@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "BufferFill.h"
-#include "InputFile.h"
-#include "RowSink.h"
+#include "platform/imagefile/decoder/BufferFill.h"
+#include "platform/imagefile/decoder/InputFile.h"
+#include "platform/imagefile/decoder/RowSink.h"
 
 // True when the file starts with the PNG signature, whatever its name says.
 bool HasPngSignature(std::span<const unsigned char> start);

@@ -1,4 +1,4 @@
-#include "QtDecoder.h"
+#include "platform/imagefile/decoder/QtDecoder.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "BufferFill.h"
-#include "DecodeFailure.h"
-#include "LoadLimits.h"
+#include "platform/imagefile/decoder/BufferFill.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
+#include "platform/imagefile/protocol/LoadLimits.h"
 
 namespace {
 

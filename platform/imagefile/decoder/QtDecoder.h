@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InputFile.h"
-#include "RowSink.h"
+#include "platform/imagefile/decoder/InputFile.h"
+#include "platform/imagefile/decoder/RowSink.h"
 
 // Loads Qt's image plugins, so that no decode has to open one; done before the sandbox closes.
 void LoadQtDecoders();

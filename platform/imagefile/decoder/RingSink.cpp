@@ -1,4 +1,4 @@
-#include "RingSink.h"
+#include "platform/imagefile/decoder/RingSink.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "DecoderChannel.h"
+#include "platform/imagefile/protocol/DecoderChannel.h"
 
 namespace {
 
@@ -106,7 +106,8 @@ std::uint32_t RingSink::FreeSlot() noexcept {
         if (count <= 0 || static_cast<std::size_t>(count) % sizeof(std::uint32_t) != 0) {
             WindowGone();
         }
-        const auto slotsHandedBack = static_cast<std::ptrdiff_t>(count) / std::ptrdiff_t{sizeof(std::uint32_t)};
+        const auto slotsHandedBack =
+            static_cast<std::ptrdiff_t>(count) / std::ptrdiff_t{sizeof(std::uint32_t)};
         freeSlots_.assign(handedBack.begin(), handedBack.begin() + slotsHandedBack);
     }
     const std::uint32_t slot = freeSlots_.back();

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "DecodeFailure.h"
-#include "RowSink.h"
+#include "platform/imagefile/decoder/RowSink.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
 
 // The decoder process's sink: each band is decoded into a free slot of the ring it shares with the
 // window's process, and a message tells the window where it lies (see DecoderChannel.h). A row

@@ -1,4 +1,4 @@
-#include "RowSink.h"
+#include "platform/imagefile/decoder/RowSink.h"
 
 #include <algorithm>
 

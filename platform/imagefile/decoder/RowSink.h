@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "Bitmap.h"
+#include "platform/types/Bitmap.h"
 
 // Where a decoder puts the image it decodes: band by band from the top, so that the window's
 // process can take each band while the next is decoded. The decoder writes every pixel of each

@@ -1,4 +1,4 @@
-#include "Sandbox.h"
+#include "platform/imagefile/decoder/Sandbox.h"
 
 #include <fcntl.h>
 #include <seccomp.h>
@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "AddressSanitizer.h"
-#include "LoadLimits.h"
+#include "platform/imagefile/protocol/LoadLimits.h"
+#include "platform/types/AddressSanitizer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "XbmDecoder.h"
+#include "platform/imagefile/decoder/XbmDecoder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "DecodeFailure.h"
-#include "LoadLimits.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
+#include "platform/imagefile/protocol/LoadLimits.h"
 
 namespace {
 

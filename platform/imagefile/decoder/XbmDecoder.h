@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "InputFile.h"
-#include "RowSink.h"
+#include "platform/imagefile/decoder/InputFile.h"
+#include "platform/imagefile/decoder/RowSink.h"
 
 // True when the file starts as an X bitmap (XBM) does, with a #define.
 bool HasXbmSignature(std::span<const unsigned char> start);

@@ -1,4 +1,4 @@
-#include "DecoderProcess.h"
+#include "platform/imagefile/internal/DecoderProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,12 +17,12 @@
 #include <utility>
 #include <vector>
 
-#include "DecodeFailure.h"
-#include "DecoderChannel.h"
-#include "LoadErrors.h"
-#include "LoadLimits.h"
-#include "Translation.h"
-#include "Waiting.h"
+#include "platform/imagefile/internal/LoadErrors.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
+#include "platform/imagefile/protocol/DecoderChannel.h"
+#include "platform/imagefile/protocol/LoadLimits.h"
+#include "platform/types/Translation.h"
+#include "platform/types/Waiting.h"
 
 extern char** environ;
 

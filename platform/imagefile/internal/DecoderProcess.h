@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Bitmap.h"
-#include "OpenedFile.h"
+#include "platform/imagefile/internal/OpenedFile.h"
+#include "platform/types/Bitmap.h"
 
 // Decodes the open image file in a decoder process of its own (the program at decoderPath) and
 // returns its image. The process gets the file's descriptor and nothing else of the window's; the

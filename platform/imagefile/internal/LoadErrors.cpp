@@ -1,9 +1,9 @@
-#include "LoadErrors.h"
+#include "platform/imagefile/internal/LoadErrors.h"
 
 #include <cstring>
 
-#include "LoadLimits.h"
-#include "Translation.h"
+#include "platform/imagefile/protocol/LoadLimits.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "DecodeFailure.h"
-#include "Errors.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
+#include "platform/types/Errors.h"
 
 // The wording of every image load error. Each reason means exactly what it says: the file is
 // truncated only when it ends before its image data does, corrupt only when its data is complete

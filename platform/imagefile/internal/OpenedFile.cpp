@@ -1,4 +1,4 @@
-#include "OpenedFile.h"
+#include "platform/imagefile/internal/OpenedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <optional>
 
-#include "LoadErrors.h"
-#include "Translation.h"
+#include "platform/imagefile/internal/LoadErrors.h"
+#include "platform/types/Translation.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DecodeFailure.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "LoadLimits.h"
+#include "platform/imagefile/protocol/LoadLimits.h"
 
 std::int64_t BitmapBytes(std::int64_t width, std::int64_t height) {
     return width * height * std::int64_t{sizeof(std::uint32_t)};
