@@ -178,9 +178,10 @@ TEST(FilterImage, SplitsALargeImageOverThreadsGivingThePerPixelResult) {
         const std::vector<std::uint32_t> expected = MappedOneByOne(source.Pixels(), map);
         for (const NamedKernel& kernel : SupportedKernels()) {
             Bitmap image = Copy(source);
-            RunPass(
-                [&kernel, map = map](std::span<std::uint32_t> words) { kernel.filter(words, map); },
-                image.Pixels(), Threading::Halves);
+            const auto pass = [&kernel, pixelMap = map](std::span<std::uint32_t> words) {
+                kernel.filter(words, pixelMap);
+            };
+            RunPass(pass, image.Pixels(), Threading::Halves);
             EXPECT_EQ(FirstDifference(source.Pixels(), image.Pixels(), expected), "")
                 << name << " with the " << kernel.name << " kernel";
         }
