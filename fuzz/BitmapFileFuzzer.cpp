@@ -77,8 +77,13 @@ void WriteInput(const std::uint8_t* data, std::size_t size) {
     }
 }
 
-// An image, or the failure the decode ended with, as the decoder process would send it.
+// An image, or the failure the decode ended with, as the window would take it back.
 using Outcome = std::variant<Bitmap, std::string>;
+
+std::string Described(const DecodeFailure& failure) {
+    return std::to_string(static_cast<std::uint32_t>(failure.Kind())) + " " +
+           std::to_string(failure.First()) + " " + std::to_string(failure.Second());
+}
 
 Outcome Decode(std::uint32_t pattern) {
     const BufferFill fill = BufferFill::WithPattern(pattern);
@@ -89,11 +94,11 @@ Outcome Decode(std::uint32_t pattern) {
         kind == DecoderKind::Qt ? DecodeWithQt(file, sink) : DecodeImage(kind, file, sink, fill);
         return sink.Image();
     } catch (const DecodeFailure& failure) {
-        if (failure.Details().size() != DetailCountOf(failure.Kind()) ||
-            !DecodeFailure::Parse(failure.Serialized())) {
-            Fail("a failure the window could not read");
+        if (!DecodeFailure::Checked(static_cast<std::uint32_t>(failure.Kind()), failure.First(),
+                                    failure.Second())) {
+            Fail("a failure the window would refuse: " + Described(failure));
         }
-        return failure.Serialized();
+        return Described(failure);
     } catch (const std::bad_alloc&) {
         return std::string("out of memory");
     } catch (const std::exception& error) {

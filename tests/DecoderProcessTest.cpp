@@ -1,90 +1,242 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/imagefile/decoder/Sandbox.h"
 #include "platform/imagefile/internal/DecoderProcess.h"
 #include "platform/imagefile/internal/OpenedFile.h"
+#include "platform/imagefile/protocol/DecoderChannel.h"
+#include "platform/imagefile/protocol/LoadLimits.h"
 #include "platform/types/AddressSanitizer.h"
+#include "platform/types/Waiting.h"
 #include "tests/LoaderFixture.h"
+#include "tests/PeakMemory.h"
 
 namespace {
 
-using DecoderProcessTest = LoaderTest;
+using Clock = std::chrono::steady_clock;
+
+class DecoderProcessTest : public LoaderTest {
+protected:
+    // Decodes a file whose first word tells the stand-in decoder how to behave.
+    Bitmap DecodeWithStandIn(const std::string& behaviour, std::chrono::seconds deadline) {
+        WriteBytes("motyl.jpg", QByteArray::fromStdString(behaviour));
+        const OpenedFile file(PathOf("motyl.jpg"));
+        return DecodeInDecoderProcess(file, FAKE_DECODER, deadline);
+    }
+};
+
+// The descriptors this process has open.
+std::size_t OpenDescriptors() {
+    const std::filesystem::directory_iterator entries("/proc/self/fd");
+    return static_cast<std::size_t>(std::distance(entries, std::filesystem::directory_iterator()));
+}
+
+// Whether this process has a child, running or not yet reaped.
+bool HasChildren() {
+    return waitpid(-1, nullptr, WNOHANG) != -1 || errno != ECHILD;
+}
+
+// The way the program waits, with the window's request to stop made before the work starts.
+void RunAskedToStop(const std::function<void(const StopRequest&)>& work) {
+    const StopRequest stop;
+    stop.Make();
+    work(stop);
+}
+
+void RunHere(const std::function<void(const StopRequest&)>& work) {
+    const StopRequest never;
+    work(never);
+}
 
 }  // namespace
 
-// The fake decoder does what its file's first word says.
-TEST_F(DecoderProcessTest, EveryWayADecoderEndsIsReportedAsSuch) {
-    const std::string path = PathOf("motyl.jpg");
-    const std::string cannotRead = "Cannot read \"" + path + "\": ";
-    const std::string stopped = cannotRead + "the decoder stopped on this file (";
-    // SIGSEGV, or SIGABRT under AddressSanitizer, which catches the first to report it.
+// Whatever the decoder does, the window ends the load in its own words, no later than its deadline
+// (and the second it gives a decoder that closed its stream to end), leaving no process or
+// descriptor behind. Each stand-in decoder does what its file's first word says.
+TEST_F(DecoderProcessTest, EveryWayADecoderMisbehavesEndsInOurWordsInTimeWithNothingLeft) {
+    const std::string cannotRead = "Cannot read \"" + PathOf("motyl.jpg") + "\": ";
+    const std::string notUnderstood =
+        cannotRead +
+        "the decoder sent something ColourLab does not understand, and ColourLab ended it.";
+    const std::string silent =
+        cannotRead + "the decoder stopped answering, and ColourLab ended it after 2 seconds.";
     struct Case {
-        const char* word;
+        const char* behaviour;
         std::string message;
     };
     const Case cases[] = {
-        {"crash", stopped + "signal "},
+        // SIGSEGV, or SIGABRT under AddressSanitizer, which catches the first to report it.
+        {"crash", cannotRead + "the decoder stopped on this file (signal "},
         {"spin", cannotRead + "it is too large: decoding it took longer than 10 seconds of "
                               "processor time, the most a load may take here."},
         {"killed", cannotRead + "the decoder was killed, by the system or another program, "
                                 "before it finished."},
         {"hog", cannotRead + "it is too large: decoding it needs more than 1536 MiB of memory, "
                              "the most a load may take here."},
-        {"huge", stopped + "it sent an image of 70000 x 70000 pixels)."},
-        {"short", stopped + "it ended with status 0 and no whole image)."},
-        {"stray", stopped + "it sent a band out of place)."},
+        {"exits", cannotRead + "the decoder ended with status 7 before it sent the whole image."},
+        {"short", cannotRead + "the decoder ended with status 0 before it sent the whole image."},
+        {"huge", notUnderstood},
+        {"overlong", notUnderstood},
+        {"emptyband", notUnderstood},
+        {"bandfirst", notUnderstood},
+        {"twosizes", notUnderstood},
+        {"endearly", notUnderstood},
+        {"unknown", notUnderstood},
+        {"badfailure", notUnderstood},
+        {"lyingfailure", notUnderstood},
+        {"flood", notUnderstood},
+        {"silent", silent},
+        {"slowband", silent},
+        {"closesleep", silent},
+        {"failsleep", cannotRead + "the GIF data is corrupt."},
+        {"chatty", cannotRead + "it is not an image in a format ColourLab reads."},
     };
+    const std::chrono::seconds deadline(2);
+    const std::size_t descriptorsBefore = OpenDescriptors();
     for (const Case& c : cases) {
-        if (UnderAddressSanitizer && std::string(c.word) == "hog") {
+        if (UnderAddressSanitizer && std::string(c.behaviour) == "hog") {
             continue;  // AddressSanitizer cannot run under a limit of address space
         }
-        SCOPED_TRACE(c.word);
-        WriteBytes("motyl.jpg", c.word);
-        const OpenedFile file(path);
-        ExpectLoadError([&] { DecodeInDecoderProcess(file, FAKE_DECODER); }, c.message);
+        SCOPED_TRACE(c.behaviour);
+        const Clock::time_point start = Clock::now();
+        ExpectLoadError([&] { DecodeWithStandIn(c.behaviour, deadline); }, c.message);
+        EXPECT_LT(Clock::now() - start, deadline + std::chrono::seconds(2));
+        EXPECT_FALSE(HasChildren());
+        EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
     }
+}
+
+TEST_F(DecoderProcessTest, AWholeImageComesThroughTheStream) {
+    const Bitmap image = DecodeWithStandIn("whole", std::chrono::seconds(10));
+    ASSERT_EQ(image.Width(), 2);
+    ASSERT_EQ(image.Height(), 2);
+    for (const std::uint32_t pixel : image.Pixels()) {
+        EXPECT_EQ(pixel, 0x7f7f7f7fu);
+    }
+}
+
+// A decoder that floods the window, or lies about its image, costs no more than the image it
+// announced: the window refuses the first record too many.
+TEST_F(DecoderProcessTest, AFloodingDecoderKeepsTheProcessTreeSmall) {
+    const std::int64_t peak =
+        ProcessTreePeakBytes([&] { DecodeWithStandIn("flood", std::chrono::seconds(10)); });
+    EXPECT_TRUE(UnderAddressSanitizer || peak < 64 * MiB) << peak / MiB << " MiB";
+}
+
+// Closing the window during a load stops it at once, whatever the decoder is doing, and nobody
+// is told: the user asked for it.
+TEST_F(DecoderProcessTest, TheWindowsRequestToStopEndsTheDecoderAtOnce) {
+    InstallWaitRunner(RunAskedToStop);
+    const Clock::time_point start = Clock::now();
+    EXPECT_THROW(DecodeWithStandIn("silent", std::chrono::seconds(30)), WaitStopped);
+    InstallWaitRunner(RunHere);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    EXPECT_FALSE(HasChildren());
 }
 
 TEST_F(DecoderProcessTest, AMissingDecoderProgramIsReported) {
     WriteBytes("motyl.jpg", "any");
     const OpenedFile file(PathOf("motyl.jpg"));
-    ExpectLoadError([&] { DecodeInDecoderProcess(file, "/nonexistent/colourlab-decoder"); },
-                    "Cannot read \"" + PathOf("motyl.jpg") +
-                        "\": ColourLab's image decoder /nonexistent/colourlab-decoder could not be "
-                        "started (No such file or directory).");
+    ExpectLoadError(
+        [&] {
+            DecodeInDecoderProcess(file, "/nonexistent/colourlab-decoder",
+                                   std::chrono::seconds(DecoderWallSeconds));
+        },
+        "Cannot read \"" + PathOf("motyl.jpg") +
+            "\": ColourLab's image decoder /nonexistent/colourlab-decoder could not be "
+            "started (No such file or directory).");
 }
 
-// The sandbox of the decoder process, entered by a child of the test: it may still write to the
-// descriptors it has, but opening a file, making a socket and starting a program all fail.
-TEST(DecoderSandbox, LeavesNoWayToOpenAFileReachTheNetworkOrStartAProgram) {
+// The sandbox of the decoder process, entered by a child of the test with its report pipe where
+// the window's stream would be: each thing a decoder taken over by a file might try fails.
+TEST(DecoderSandbox, LeavesNothingToReachButItsOwnStream) {
     int report[2];
     ASSERT_EQ(pipe(report), 0);
+    const pid_t bystander = fork();  // another process of the same user
+    ASSERT_GE(bystander, 0);
+    if (bystander == 0) {
+        pause();
+        _exit(0);
+    }
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(report[0]);
-        EnterSandbox();
-        const bool openRefused = open("/etc/hostname", O_RDONLY) < 0 && errno == EPERM;
-        const bool socketRefused = socket(AF_INET, SOCK_STREAM, 0) < 0 && errno == EPERM;
+        dup2(report[1], ToWindowDescriptor);
+        const int shared = memfd_create("test", 0);
+        const bool namespaces = EnterSandbox();
+        struct stat status {};
         char* const arguments[] = {const_cast<char*>("/bin/true"), nullptr};
-        const bool programRefused = execv("/bin/true", arguments) < 0 && errno == EPERM;
-        const char answers[] = {openRefused ? 'o' : '-', socketRefused ? 's' : '-',
-                                programRefused ? 'p' : '-'};
-        _exit(write(report[1], answers, sizeof answers) == sizeof answers ? 0 : 1);
+        // Whether the call just made failed with EPERM, read before the next call changes errno.
+        const auto deniedNow = [](bool failed) { return failed && errno == EPERM; };
+        const std::vector<std::pair<char, bool>> refused = {
+            {'o', deniedNow(open("/etc/hostname", O_RDONLY) < 0)},
+            {'s', deniedNow(socket(AF_INET, SOCK_STREAM, 0) < 0)},
+            {'e', deniedNow(execv("/bin/true", arguments) < 0)},
+            {'m', deniedNow(memfd_create("more", 0) < 0)},
+            {'p', deniedNow(ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) < 0)},
+            {'c', deniedNow(prctl(PR_SET_DUMPABLE, 1) < 0)},
+            {'f', deniedNow(syscall(SYS_fork) < 0)},
+            {'i', deniedNow(ioctl(ToWindowDescriptor, FIONREAD, &status) < 0)},
+            {'k', deniedNow(kill(bystander, SIGKILL) < 0) &&
+                      deniedNow(syscall(SYS_tgkill, bystander, bystander, SIGKILL) < 0)},
+            {'l', deniedNow(stat("/etc/hostname", &status) < 0) &&
+                      deniedNow(fstatat(AT_FDCWD, "/", &status, AT_EMPTY_PATH) < 0)},
+            {'w', deniedNow(write(0, "w", 1) < 0) && deniedNow(write(1, "w", 1) < 0) &&
+                      deniedNow(write(2, "w", 1) < 0)},
+            {'g',
+             deniedNow(ftruncate(shared, 1 << 20) < 0) && deniedNow(write(shared, "g", 1) < 0)},
+        };
+        std::string answers;
+        for (const auto& [letter, wasRefused] : refused) {
+            answers += wasRefused ? letter : '-';
+        }
+        answers += namespaces ? 'n' : '-';
+        _exit(write(ToWindowDescriptor, answers.data(), answers.size()) ==
+                      static_cast<ssize_t>(answers.size())
+                  ? 0
+                  : 1);
     }
     close(report[1]);
-    char answers[4] = {};
-    EXPECT_EQ(read(report[0], answers, 3), 3);
+    char answers[32] = {};
+    EXPECT_GT(read(report[0], answers, sizeof answers - 1), 0);
     close(report[0]);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(std::string(answers), "osp") << "o: open refused, s: socket, p: program";
+    EXPECT_EQ(kill(bystander, 0), 0) << "the bystander was killed";
+    kill(bystander, SIGKILL);
+    waitpid(bystander, nullptr, 0);
+    const std::string got(answers);
+    EXPECT_EQ(got.substr(0, 12), "osempcfiklwg")
+        << "o: open, s: socket, e: exec, m: memfd_create, p: ptrace, c: prctl, f: fork, i: ioctl, "
+           "k: signal another process, l: look up a path, w: write to 0-2, g: grow shared memory";
+    // Where this system lets a process make a user namespace, the decoder is put in its own.
+    const pid_t probe = fork();
+    if (probe == 0) {
+        _exit(unshare(CLONE_NEWUSER) == 0 ? 0 : 1);
+    }
+    int probed = 0;
+    waitpid(probe, &probed, 0);
+    if (WIFEXITED(probed) && WEXITSTATUS(probed) == 0) {
+        EXPECT_EQ(got.substr(12), "n") << "the system allows namespaces, and the sandbox made none";
+    }
 }

@@ -1,5 +1,6 @@
 // A stand-in for colourlab-decoder that misbehaves as the first word of its image file says, so
-// that the tests can see the window's side turn each way a decoder can end into its own error.
+// that the tests can see the window's side end each way a decoder can go wrong in its own words,
+// in time and with nothing left behind.
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,15 +12,28 @@
 #include <string>
 #include <vector>
 
-#include "platform/imagefile/decoder/RingSink.h"
+#include "platform/imagefile/decoder/StreamSink.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
 #include "platform/imagefile/protocol/DecoderChannel.h"
 
 namespace {
 
-void Send(const DecoderMessage& message) {
-    if (write(ToWindowDescriptor, &message, sizeof message) != sizeof message) {
+void Send(const StreamRecord& record) {
+    if (write(ToWindowDescriptor, &record, sizeof record) != sizeof record) {
         _exit(3);
+    }
+}
+
+void SendBytes(std::size_t count, char byte) {
+    const std::vector<char> bytes(count, byte);
+    if (write(ToWindowDescriptor, bytes.data(), count) != static_cast<ssize_t>(count)) {
+        _exit(3);
+    }
+}
+
+[[noreturn]] void SleepForever() {
+    for (;;) {
+        pause();
     }
 }
 
@@ -33,8 +47,86 @@ void Send(const DecoderMessage& message) {
         }
     } catch (const std::bad_alloc&) {
         taken.clear();
-        RingSink::SendFailure(DecodeFailure(FailureKind::OutOfMemory));
+        StreamSink::SendFailure(DecodeFailure(FailureKind::OutOfMemory));
         _exit(1);
+    }
+}
+
+// A 2 x 2 image, whole: its size, its 16 bytes in one band and the end.
+void SendWholeImage() {
+    Send({RecordKind::ImageSize, 0, 2, 2});
+    Send({RecordKind::Band, 0, 16, 0});
+    SendBytes(16, '\x7f');
+    Send({RecordKind::End, 0, 0, 0});
+}
+
+void Behave(const std::string& behaviour) {
+    if (behaviour == "crash") {
+        raise(SIGSEGV);
+    } else if (behaviour == "spin") {
+        const rlimit second{1, 2};
+        setrlimit(RLIMIT_CPU, &second);
+        for (std::atomic<unsigned long> spins = 0;;) {
+            spins.fetch_add(1, std::memory_order_relaxed);
+        }
+    } else if (behaviour == "killed") {
+        raise(SIGKILL);
+    } else if (behaviour == "hog") {
+        RunOutOfMemory();
+    } else if (behaviour == "whole") {
+        SendWholeImage();
+    } else if (behaviour == "huge") {
+        Send({RecordKind::ImageSize, 0, 70000, 70000});
+    } else if (behaviour == "short") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+    } else if (behaviour == "overlong") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        Send({RecordKind::Band, 0, 32, 0});
+    } else if (behaviour == "emptyband") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        Send({RecordKind::Band, 0, 0, 0});
+    } else if (behaviour == "bandfirst") {
+        Send({RecordKind::Band, 0, 16, 0});
+    } else if (behaviour == "twosizes") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        Send({RecordKind::ImageSize, 0, 4, 4});
+    } else if (behaviour == "endearly") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        Send({RecordKind::End, 0, 0, 0});
+    } else if (behaviour == "unknown") {
+        Send({static_cast<RecordKind>(99), 0, 0, 0});
+    } else if (behaviour == "badfailure") {
+        Send({RecordKind::Failure, 999, 0, 0});
+    } else if (behaviour == "lyingfailure") {
+        Send({RecordKind::Failure, static_cast<std::uint32_t>(FailureKind::ReadFailed),
+              0x7fffffffffffffff, 0});
+    } else if (behaviour == "flood") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        for (;;) {
+            Send({RecordKind::Band, 0, 16, 0});
+            SendBytes(16, '\x7f');
+        }
+    } else if (behaviour == "silent") {
+        SleepForever();
+    } else if (behaviour == "failsleep") {
+        StreamSink::SendFailure(DecodeFailure(FailureKind::Corrupt, ImageFormat::Gif));
+        SleepForever();
+    } else if (behaviour == "closesleep") {
+        close(ToWindowDescriptor);
+        SleepForever();
+    } else if (behaviour == "slowband") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        Send({RecordKind::Band, 0, 16, 0});
+        SleepForever();
+    } else if (behaviour == "chatty") {
+        // Words on every descriptor it was given, and a failure.
+        const std::string words(64 * 1024, 'w');
+        for (const int descriptor : {1, 2}) {
+            [[maybe_unused]] const ssize_t written = write(descriptor, words.data(), words.size());
+        }
+        StreamSink::SendFailure(DecodeFailure(FailureKind::NotAnImage));
+    } else if (behaviour == "exits") {
+        _exit(7);
     }
 }
 
@@ -47,26 +139,6 @@ int main() {
     if (pread(ImageDescriptor, word, sizeof word - 1, 0) < 0) {
         return 4;
     }
-    const std::string behaviour(word);
-    if (behaviour.starts_with("crash")) {
-        raise(SIGSEGV);
-    } else if (behaviour.starts_with("spin")) {
-        const rlimit second{1, 2};
-        setrlimit(RLIMIT_CPU, &second);
-        for (std::atomic<unsigned long> spins = 0;;) {
-            spins.fetch_add(1, std::memory_order_relaxed);
-        }
-    } else if (behaviour.starts_with("killed")) {
-        raise(SIGKILL);
-    } else if (behaviour.starts_with("hog")) {
-        RunOutOfMemory();
-    } else if (behaviour.starts_with("huge")) {
-        Send({MessageKind::ImageSize, 0, 70000, 70000});
-    } else if (behaviour.starts_with("short")) {
-        Send({MessageKind::ImageSize, 0, 2, 2});
-    } else if (behaviour.starts_with("stray")) {
-        Send({MessageKind::ImageSize, 0, 2, 2});
-        Send({MessageKind::Band, 0, 8, 8});
-    }
+    Behave(std::string(word, strcspn(word, "\n")));
     _exit(0);
 }

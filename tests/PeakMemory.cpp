@@ -1,5 +1,9 @@
 #include "tests/PeakMemory.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -32,4 +36,37 @@ std::int64_t PeakGrowthBytes(const std::function<void()>& work) {
     const std::int64_t residentBefore = ResidentBytes("VmRSS");
     work();
     return ResidentBytes("VmHWM") - residentBefore;
+}
+
+std::int64_t ProcessTreePeakBytes(const std::function<void()>& work) {
+    int report[2];
+    if (pipe(report) != 0) {
+        throw std::runtime_error("cannot make a pipe to measure a process tree");
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        try {
+            work();
+        } catch (...) {
+            // Only the memory it took counts here.
+        }
+        rusage self{};
+        rusage children{};
+        getrusage(RUSAGE_SELF, &self);
+        getrusage(RUSAGE_CHILDREN, &children);
+        const std::int64_t peak = (std::int64_t{self.ru_maxrss} + children.ru_maxrss) * 1024;
+        _exit(write(report[1], &peak, sizeof peak) == sizeof peak ? 0 : 1);
+    }
+    close(report[1]);
+    std::int64_t peak = -1;
+    const bool read = child > 0 && ::read(report[0], &peak, sizeof peak) == sizeof peak;
+    close(report[0]);
+    if (child > 0) {
+        waitpid(child, nullptr, 0);
+    }
+    if (!read) {
+        throw std::runtime_error("the measured process tree reported no peak");
+    }
+    return peak;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QTimer>
@@ -20,6 +22,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// Notes when it is closed.
+class ClosingWidget : public QWidget {
+public:
+    std::atomic<bool> closed = false;
+
+protected:
+    void closeEvent(QCloseEvent*) override { closed = true; }
 };
 
 // Waits, on the work's own thread, until the condition holds or ten seconds have passed.
@@ -44,12 +55,37 @@ TEST(WaitingForAnotherProcess, TheWindowRepaintsAndTimersRunMeanwhile) {
     std::atomic<bool> timerRan = false;
     QTimer::singleShot(0, [&] { timerRan = true; });
     window.update();
-    RunWhileWindowWaits(
-        [&] { WaitUntil([&] { return timerRan && window.paints > paintsBefore; }); });
+    RunWhileWindowWaits([&](const StopRequest&) {
+        WaitUntil([&] { return timerRan && window.paints > paintsBefore; });
+    });
     EXPECT_TRUE(timerRan);
     EXPECT_GT(window.paints, paintsBefore);
 }
 
 TEST(WaitingForAnotherProcess, TheWorksErrorComesOutAsItWasThrown) {
-    EXPECT_THROW(RunWhileWindowWaits([] { throw ImageLoadError("no image"); }), ImageLoadError);
+    EXPECT_THROW(RunWhileWindowWaits([](const StopRequest&) { throw ImageLoadError("no image"); }),
+                 ImageLoadError);
+}
+
+// Closing the main window during a wait asks the work to stop, and the window closes once the
+// work has ended; closing a window that does not end the program (the whole-picture window) asks
+// nothing of the work.
+TEST(WaitingForAnotherProcess, ClosingTheMainWindowStopsTheWorkThenClosesIt) {
+    for (const bool endsTheProgram : {true, false}) {
+        SCOPED_TRACE(endsTheProgram ? "main window" : "other window");
+        ClosingWidget window;
+        window.setAttribute(Qt::WA_QuitOnClose, endsTheProgram);
+        window.show();
+        QCoreApplication::processEvents();
+        QTimer::singleShot(0, &window, &QWidget::close);
+        bool asked = false;
+        RunWhileWindowWaits([&](const StopRequest& stop) {
+            pollfd request{stop.Descriptor(), POLLIN, 0};
+            WaitUntil([&] { return window.closed || poll(&request, 1, 0) == 1; });
+            asked = poll(&request, 1, 0) == 1;
+        });
+        EXPECT_EQ(asked, endsTheProgram);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window.isVisible());
+    }
 }

@@ -329,14 +329,6 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>die Datei ist abgeschnitten: Sie endet vor dem Ende ihrer %1-Daten</translation>
     </message>
     <message>
-        <source>the %1 data is corrupt (%2)</source>
-        <translation>die %1-Daten sind beschädigt (%2)</translation>
-    </message>
-    <message>
-        <source>Qt could not decode its %1 data (%2)</source>
-        <translation>Qt konnte seine %1-Daten nicht dekodieren (%2)</translation>
-    </message>
-    <message>
         <source>it is not an image in a format ColourLab reads</source>
         <translation>es ist kein Bild in einem Format, das ColourLab liest</translation>
     </message>
@@ -369,60 +361,16 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>the system could not make the decoder&apos;s shared memory</source>
-        <translation>das System konnte den gemeinsamen Speicher des Dekodierers nicht anlegen</translation>
-    </message>
-    <message>
-        <source>the system could not map the decoder&apos;s shared memory</source>
-        <translation>das System konnte den gemeinsamen Speicher des Dekodierers nicht einblenden</translation>
-    </message>
-    <message>
         <source>the system could not make a pipe to the decoder</source>
         <translation>das System konnte keine Pipe zum Dekodierer anlegen</translation>
-    </message>
-    <message>
-        <source>the system could not make a connection to the decoder</source>
-        <translation>das System konnte keine Verbindung zum Dekodierer herstellen</translation>
     </message>
     <message>
         <source>the system could not pass the file to the decoder</source>
         <translation>das System konnte die Datei nicht an den Dekodierer übergeben</translation>
     </message>
     <message>
-        <source>it sent an image of %1 x %2 pixels</source>
-        <translation>er schickte ein Bild von %1 x %2 Pixeln</translation>
-    </message>
-    <message>
-        <source>it sent a band out of place</source>
-        <translation>er schickte einen Streifen an falscher Stelle</translation>
-    </message>
-    <message>
-        <source>it gave a reason ColourLab cannot read</source>
-        <translation>er nannte einen Grund, den ColourLab nicht lesen kann</translation>
-    </message>
-    <message>
-        <source>it sent a message ColourLab cannot read</source>
-        <translation>er schickte eine Nachricht, die ColourLab nicht lesen kann</translation>
-    </message>
-    <message>
-        <source>signal %1, %2</source>
-        <translation>Signal %1, %2</translation>
-    </message>
-    <message>
-        <source>it ended with status %1 and no whole image</source>
-        <translation>er endete mit Status %1 und ohne vollständiges Bild</translation>
-    </message>
-    <message>
         <source>it is a kind of JPEG that ColourLab does not read (%1)</source>
         <translation>es ist eine Art JPEG, die ColourLab nicht liest (%1)</translation>
-    </message>
-    <message>
-        <source>it gave a reason ColourLab does not know</source>
-        <translation>er nannte einen Grund, den ColourLab nicht kennt</translation>
-    </message>
-    <message>
-        <source>decoding it took longer than %1 seconds</source>
-        <translation>das Dekodieren dauerte länger als %1 Sekunden</translation>
     </message>
     <message>
         <source>decoding it took longer than %1 seconds of processor time, the most a load may take here</source>
@@ -433,16 +381,64 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>das Dekodieren braucht mehr als %1 Speicher, das Höchste, was ein Ladevorgang hier belegen darf</translation>
     </message>
     <message>
-        <source>the decoder stopped on this file (%1)</source>
-        <translation>der Dekodierer ist an dieser Datei gescheitert (%1)</translation>
-    </message>
-    <message>
         <source>the decoder was killed, by the system or another program, before it finished</source>
         <translation>der Dekodierer wurde vom System oder einem anderen Programm beendet, bevor er fertig war</translation>
     </message>
     <message>
         <source>ColourLab&apos;s image decoder %1 could not be started (%2)</source>
         <translation>ColourLabs Bilddekodierer %1 ließ sich nicht starten (%2)</translation>
+    </message>
+    <message>
+        <source>the system could not watch the decoder</source>
+        <translation>das System konnte den Dekodierer nicht überwachen</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>samples of %1 bits</source>
+        <translation>Abtastwerte mit %1 Bit</translation>
+    </message>
+    <message>
+        <source>lossless coding</source>
+        <translation>verlustfreie Kodierung</translation>
+    </message>
+    <message>
+        <source>hierarchical coding</source>
+        <translation>hierarchische Kodierung</translation>
+    </message>
+    <message>
+        <source>its height is given only after its first scan</source>
+        <translation>seine Höhe steht erst nach dem ersten Scan</translation>
+    </message>
+    <message>
+        <source>a coding process that ColourLab&apos;s JPEG library was built without</source>
+        <translation>ein Kodierverfahren, ohne das ColourLabs JPEG-Bibliothek gebaut wurde</translation>
+    </message>
+    <message>
+        <source>the %1 data is corrupt</source>
+        <translation>die %1-Daten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s reader could not decode its %1 data</source>
+        <translation>Qts Leser konnte seine %1-Daten nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>the decoder stopped answering, and ColourLab ended it after %1 seconds</source>
+        <translation>der Dekodierer antwortete nicht mehr, und ColourLab beendete ihn nach %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>the decoder sent something ColourLab does not understand, and ColourLab ended it</source>
+        <translation>der Dekodierer schickte etwas, das ColourLab nicht versteht, und ColourLab beendete ihn</translation>
+    </message>
+    <message>
+        <source>the decoder stopped on this file (signal %1)</source>
+        <translation>der Dekodierer brach bei dieser Datei ab (Signal %1)</translation>
+    </message>
+    <message>
+        <source>the decoder ended with status %1 before it sent the whole image</source>
+        <translation>der Dekodierer endete mit Status %1, bevor er das ganze Bild geschickt hatte</translation>
     </message>
 </context>
 <context>
@@ -608,6 +604,13 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>Color draws the ellipse in the colour you picked.</source>
         <translation>Color zeichnet die Ellipse in der gewählten Farbe.</translation>
+    </message>
+</context>
+<context>
+    <name>Waiting</name>
+    <message>
+        <source>The system could not prepare the wait</source>
+        <translation>Das System konnte das Warten nicht vorbereiten</translation>
     </message>
 </context>
 </TS>

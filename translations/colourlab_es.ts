@@ -329,14 +329,6 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>el archivo está truncado: termina antes que sus datos %1</translation>
     </message>
     <message>
-        <source>the %1 data is corrupt (%2)</source>
-        <translation>los datos %1 están dañados (%2)</translation>
-    </message>
-    <message>
-        <source>Qt could not decode its %1 data (%2)</source>
-        <translation>Qt no pudo decodificar sus datos %1 (%2)</translation>
-    </message>
-    <message>
         <source>it is not an image in a format ColourLab reads</source>
         <translation>no es una imagen en un formato que ColourLab lea</translation>
     </message>
@@ -369,60 +361,16 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>the system could not make the decoder&apos;s shared memory</source>
-        <translation>el sistema no pudo crear la memoria compartida del decodificador</translation>
-    </message>
-    <message>
-        <source>the system could not map the decoder&apos;s shared memory</source>
-        <translation>el sistema no pudo proyectar la memoria compartida del decodificador</translation>
-    </message>
-    <message>
         <source>the system could not make a pipe to the decoder</source>
         <translation>el sistema no pudo crear una tubería hacia el decodificador</translation>
-    </message>
-    <message>
-        <source>the system could not make a connection to the decoder</source>
-        <translation>el sistema no pudo crear una conexión con el decodificador</translation>
     </message>
     <message>
         <source>the system could not pass the file to the decoder</source>
         <translation>el sistema no pudo pasar el archivo al decodificador</translation>
     </message>
     <message>
-        <source>it sent an image of %1 x %2 pixels</source>
-        <translation>envió una imagen de %1 x %2 píxeles</translation>
-    </message>
-    <message>
-        <source>it sent a band out of place</source>
-        <translation>envió una franja fuera de lugar</translation>
-    </message>
-    <message>
-        <source>it gave a reason ColourLab cannot read</source>
-        <translation>dio un motivo que ColourLab no puede leer</translation>
-    </message>
-    <message>
-        <source>it sent a message ColourLab cannot read</source>
-        <translation>envió un mensaje que ColourLab no puede leer</translation>
-    </message>
-    <message>
-        <source>signal %1, %2</source>
-        <translation>señal %1, %2</translation>
-    </message>
-    <message>
-        <source>it ended with status %1 and no whole image</source>
-        <translation>terminó con el estado %1 y sin una imagen completa</translation>
-    </message>
-    <message>
         <source>it is a kind of JPEG that ColourLab does not read (%1)</source>
         <translation>es un tipo de JPEG que ColourLab no lee (%1)</translation>
-    </message>
-    <message>
-        <source>it gave a reason ColourLab does not know</source>
-        <translation>dio un motivo que ColourLab no conoce</translation>
-    </message>
-    <message>
-        <source>decoding it took longer than %1 seconds</source>
-        <translation>decodificarlo tardó más de %1 segundos</translation>
     </message>
     <message>
         <source>decoding it took longer than %1 seconds of processor time, the most a load may take here</source>
@@ -433,16 +381,64 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>decodificarlo necesita más de %1 de memoria, lo máximo que una carga puede ocupar aquí</translation>
     </message>
     <message>
-        <source>the decoder stopped on this file (%1)</source>
-        <translation>el decodificador se detuvo en este archivo (%1)</translation>
-    </message>
-    <message>
         <source>the decoder was killed, by the system or another program, before it finished</source>
         <translation>el sistema u otro programa terminó el decodificador antes de que acabara</translation>
     </message>
     <message>
         <source>ColourLab&apos;s image decoder %1 could not be started (%2)</source>
         <translation>no se pudo iniciar el decodificador de imágenes de ColourLab %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the system could not watch the decoder</source>
+        <translation>el sistema no pudo vigilar el decodificador</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>imagen</translation>
+    </message>
+    <message>
+        <source>samples of %1 bits</source>
+        <translation>muestras de %1 bits</translation>
+    </message>
+    <message>
+        <source>lossless coding</source>
+        <translation>codificación sin pérdida</translation>
+    </message>
+    <message>
+        <source>hierarchical coding</source>
+        <translation>codificación jerárquica</translation>
+    </message>
+    <message>
+        <source>its height is given only after its first scan</source>
+        <translation>su altura se da solo después de su primer barrido</translation>
+    </message>
+    <message>
+        <source>a coding process that ColourLab&apos;s JPEG library was built without</source>
+        <translation>un proceso de codificación sin el que se compiló la biblioteca JPEG de ColourLab</translation>
+    </message>
+    <message>
+        <source>the %1 data is corrupt</source>
+        <translation>los datos %1 están dañados</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s reader could not decode its %1 data</source>
+        <translation>el lector de Qt no pudo decodificar sus datos %1</translation>
+    </message>
+    <message>
+        <source>the decoder stopped answering, and ColourLab ended it after %1 seconds</source>
+        <translation>el decodificador dejó de responder, y ColourLab lo terminó a los %1 segundos</translation>
+    </message>
+    <message>
+        <source>the decoder sent something ColourLab does not understand, and ColourLab ended it</source>
+        <translation>el decodificador envió algo que ColourLab no entiende, y ColourLab lo terminó</translation>
+    </message>
+    <message>
+        <source>the decoder stopped on this file (signal %1)</source>
+        <translation>el decodificador se detuvo con este archivo (señal %1)</translation>
+    </message>
+    <message>
+        <source>the decoder ended with status %1 before it sent the whole image</source>
+        <translation>el decodificador terminó con estado %1 antes de enviar la imagen entera</translation>
     </message>
 </context>
 <context>
@@ -608,6 +604,13 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>Color draws the ellipse in the colour you picked.</source>
         <translation>Color dibuja la elipse del color que elegiste.</translation>
+    </message>
+</context>
+<context>
+    <name>Waiting</name>
+    <message>
+        <source>The system could not prepare the wait</source>
+        <translation>El sistema no pudo preparar la espera</translation>
     </message>
 </context>
 </TS>

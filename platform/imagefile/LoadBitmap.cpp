@@ -29,7 +29,8 @@ Bitmap LoadBitmap(const std::string& path) {
         throw FileTooLarge(path, file.Size());
     }
     try {
-        return DecodeInDecoderProcess(file, DecoderPath());
+        return DecodeInDecoderProcess(file, DecoderPath(),
+                                      std::chrono::seconds(DecoderWallSeconds));
     } catch (const std::bad_alloc&) {
         throw CannotRead(path, Translate("LoadErrors", "there is not enough memory to show it"));
     }

@@ -7,6 +7,7 @@
 
 #include "platform/types/Errors.h"
 #include "platform/types/Translation.h"
+#include "platform/types/Waiting.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ void Show(QWidget* window, const ErrorReport& report) {
 void RunReportingErrors(QWidget* window, const std::function<void()>& command) {
     try {
         command();
+    } catch (const WaitStopped&) {
+        // The user closed the window during the command: nothing to report.
     } catch (...) {
         const ErrorReport report = ReportOf(std::current_exception());
         if (capture != nullptr) {

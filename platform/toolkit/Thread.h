@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/types/Waiting.h"
+
 // The threading model of the UI thread. Qt's UI thread is single-threaded by design, so
 // making it a single-threaded apartment asks nothing of Qt; the call keeps start-up explicit
 // about the model the program relies on.
@@ -16,9 +18,10 @@ void SetCurrentThreadApartmentState(ApartmentState state);
 void Sleep(std::uint32_t milliseconds);
 
 // Runs work that waits for another process on a thread of its own while the UI thread goes on
-// answering the window system, user input held until the work is done, as during Sleep. An
+// answering the window system, user input held until the work is done, as during Sleep. A request
+// to close a window meanwhile stops the work, and the window closes once the work has ended. An
 // exception the work throws comes out here. Installed as the program's way to wait (Waiting.h).
-void RunKeepingWindowDrawn(const std::function<void()>& work);
+void RunKeepingWindowDrawn(const std::function<void(const StopRequest&)>& work);
 
 // While it lives, Sleep records each pause and calls `onPause` instead of waiting, so tests
 // can count the pauses of a long command and look at the screen at each of them.

@@ -14,7 +14,7 @@ DecoderKind DecoderFor(const InputFile& file) {
     std::array<unsigned char, 8> bytes{};
     const ssize_t count = file.ReadAt(0, bytes);
     if (count < 0) {
-        throw DecodeFailure(FailureKind::ReadFailed, {std::strerror(errno)});
+        throw ReadFailure(errno);
     }
     const std::span<const unsigned char> start(bytes.data(), static_cast<std::size_t>(count));
     if (HasJpegSignature(start)) {

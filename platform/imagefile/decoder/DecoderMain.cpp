@@ -1,6 +1,6 @@
 // colourlab-decoder: decodes one image file for ColourLab's window, in a process of its own that
 // the kernel bounds. The window starts it with the descriptors of DecoderChannel.h and reads the
-// image, or why there is none, from the ring and its messages; it takes no arguments. JPEG, PNG,
+// image, or why there is none, from its stream; it takes no arguments. JPEG, PNG,
 // GIF and X bitmaps are decoded here; a file of any other format goes on to the program beside
 // this one that loads Qt's readers, colourlab-decoder-qt, which takes several times as long to
 // start.
@@ -17,8 +17,8 @@
 #include "platform/imagefile/decoder/DecodeImage.h"
 #include "platform/imagefile/decoder/DecoderRun.h"
 #include "platform/imagefile/decoder/InputFile.h"
-#include "platform/imagefile/decoder/RingSink.h"
 #include "platform/imagefile/decoder/Sandbox.h"
+#include "platform/imagefile/decoder/StreamSink.h"
 #include "platform/imagefile/protocol/DecoderChannel.h"
 
 namespace {
@@ -41,7 +41,7 @@ int main() {
         if (kind == DecoderKind::Qt) {
             HandToQtDecoder();
         }
-        RingSink sink;
+        StreamSink sink;
         EnterSandbox();
         DecodeImage(kind, file, sink, BufferFill::ForProgram());
     });

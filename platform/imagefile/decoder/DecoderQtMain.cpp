@@ -4,16 +4,16 @@
 #include "platform/imagefile/decoder/DecoderRun.h"
 #include "platform/imagefile/decoder/InputFile.h"
 #include "platform/imagefile/decoder/QtDecoder.h"
-#include "platform/imagefile/decoder/RingSink.h"
 #include "platform/imagefile/decoder/Sandbox.h"
+#include "platform/imagefile/decoder/StreamSink.h"
 #include "platform/imagefile/protocol/DecoderChannel.h"
 
 int main() {
     RunDecoder([] {
         LoadQtDecoders();
-        RingSink sink;
-        EnterSandbox();
         const InputFile file(ImageDescriptor);
+        StreamSink sink;
+        EnterSandbox();
         DecodeWithQt(file, sink);
     });
 }

@@ -6,17 +6,18 @@
 #include <exception>
 #include <new>
 
-#include "platform/imagefile/decoder/RingSink.h"
+#include "platform/imagefile/decoder/StreamSink.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
 
 void RunDecoder(const std::function<void()>& work) {
     try {
         work();
+        StreamSink::SendEnd();
     } catch (const DecodeFailure& failure) {
-        RingSink::SendFailure(failure);
+        StreamSink::SendFailure(failure);
         _exit(1);
     } catch (const std::bad_alloc&) {
-        RingSink::SendFailure(DecodeFailure(FailureKind::OutOfMemory));
+        StreamSink::SendFailure(DecodeFailure(FailureKind::OutOfMemory));
         _exit(1);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "colourlab-decoder: %s\n", error.what());

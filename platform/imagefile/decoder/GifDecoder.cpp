@@ -43,20 +43,16 @@ using GifFile = std::unique_ptr<GifFileType, CloseGif>;
 DecodeFailure FailureOf(int error, const GifInput& input) {
     switch (error) {
         case D_GIF_ERR_READ_FAILED:
-            return input.readError != 0
-                       ? DecodeFailure(FailureKind::ReadFailed, {std::strerror(input.readError)})
-                       : DecodeFailure(FailureKind::Truncated, {"GIF"});
+            return input.readError != 0 ? ReadFailure(input.readError)
+                                        : DecodeFailure(FailureKind::Truncated, ImageFormat::Gif);
         case D_GIF_ERR_EOF_TOO_SOON:  // the image data ends before the image's last pixel
-            return DecodeFailure(FailureKind::Truncated, {"GIF"});
+            return DecodeFailure(FailureKind::Truncated, ImageFormat::Gif);
         case D_GIF_ERR_NOT_ENOUGH_MEM:
             return DecodeFailure(FailureKind::OutOfMemory);
         case D_GIF_ERR_NOT_GIF_FILE:
             return DecodeFailure(FailureKind::NotAnImage);
-        default: {
-            const char* words = GifErrorString(error);
-            return DecodeFailure(FailureKind::Corrupt,
-                                 {"GIF", std::string("giflib: ") + (words ? words : "")});
-        }
+        default:
+            return DecodeFailure(FailureKind::Corrupt, ImageFormat::Gif);
     }
 }
 
@@ -112,14 +108,14 @@ Bitmap ReadImage(GifFileType* gif, const GifInput& input, int transparent) {
     const GifImageDesc& frame = gif->Image;
     const ColorMapObject* map = frame.ColorMap != nullptr ? frame.ColorMap : gif->SColorMap;
     if (map == nullptr) {
-        throw DecodeFailure(FailureKind::Corrupt, {"GIF", "it has no colour table"});
+        throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Gif);
     }
     const std::int64_t width = std::max<std::int64_t>(gif->SWidth, frame.Left + frame.Width);
     const std::int64_t height = std::max<std::int64_t>(gif->SHeight, frame.Top + frame.Height);
     if (!IsWithinPixelLimit(static_cast<std::uint64_t>(width),
                             static_cast<std::uint64_t>(height))) {
-        throw DecodeFailure(FailureKind::TooManyPixels,
-                            {std::to_string(width), std::to_string(height)});
+        throw DecodeFailure(FailureKind::TooManyPixels, static_cast<std::uint64_t>(width),
+                            static_cast<std::uint64_t>(height));
     }
     // Transparent wherever the image does not reach.
     Bitmap image(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
@@ -161,7 +157,7 @@ void DecodeGif(const InputFile& file, RowSink& sink) {
             SendImage(ReadImage(gif.get(), input, transparent), sink);
             return;
         } else {
-            throw DecodeFailure(FailureKind::Corrupt, {"GIF", "it holds no image"});
+            throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Gif);
         }
     }
 }

@@ -11,7 +11,7 @@
 InputFile::InputFile(int descriptor) : descriptor_(descriptor) {
     struct stat status {};
     if (fstat(descriptor, &status) != 0) {
-        throw DecodeFailure(FailureKind::ReadFailed, {std::strerror(errno)});
+        throw ReadFailure(errno);
     }
     size_ = status.st_size;
 }

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -23,17 +24,6 @@
 #include "platform/imagefile/protocol/LoadLimits.h"
 
 namespace {
-
-enum class Failure {
-    None,
-    Corrupt,
-    UnreadableKind,
-    Truncated,
-    ReadError,
-    TooManyScans,
-    OverBudget,
-    OutOfMemory
-};
 
 constexpr JDIMENSION RowsPerRead = 16;
 // libjpeg-turbo takes its fast Huffman path only while a few KiB of input are buffered; read
@@ -52,9 +42,8 @@ struct JpegSession {
     const InputFile* file;
     std::int64_t nextOffset;
     unsigned componentsSeen;  // a bit for each component that a scan has given
-    Failure failure;
-    int readError;
-    char message[JMSG_LENGTH_MAX];
+    std::int64_t imageBytes;  // what our image and rows take of the budget
+    std::optional<DecodeFailure> failure;
     std::array<JOCTET, InputBufferBytes> input;
 };
 static_assert(std::is_trivially_destructible_v<JpegSession>);
@@ -63,29 +52,45 @@ JpegSession& SessionOf(j_common_ptr info) {
     return *static_cast<JpegSession*>(info->client_data);
 }
 
-Failure FailureOf(int code) {
-    switch (code) {
-        case JERR_NO_BACKING_STORE:  // the working memory would exceed max_memory_to_use
-            return Failure::OverBudget;
-        case JERR_OUT_OF_MEMORY:
-            return Failure::OutOfMemory;
-        // Valid JPEGs of kinds libjpeg-turbo does not decode here: 12-bit samples, lossless and
-        // hierarchical coding.
-        case JERR_BAD_PRECISION:
-        case JERR_SOF_UNSUPPORTED:
-        case JERR_NOT_COMPILED:
-            return Failure::UnreadableKind;
+// The coding process of a start-of-frame marker (C0 to CF) that libjpeg-turbo does not decode.
+JpegKind KindOfFrame(int marker) {
+    switch (marker & 0x07) {
+        case 3:
+            return JpegKind::LosslessCoding;  // C3, CB
+        case 5:
+        case 6:
+        case 7:
+            return JpegKind::HierarchicalCoding;  // the differential frames C5-C7, CD-CF
         default:
-            return Failure::Corrupt;
+            return JpegKind::UnknownProcess;
+    }
+}
+
+DecodeFailure FailureOf(const jpeg_error_mgr& error, std::int64_t imageBytes) {
+    switch (error.msg_code) {
+        case JERR_NO_BACKING_STORE:  // the working memory would exceed max_memory_to_use
+            return DecodeFailure(FailureKind::OverLibjpegBudget,
+                                 static_cast<std::uint64_t>(imageBytes));
+        case JERR_OUT_OF_MEMORY:
+            return DecodeFailure(FailureKind::OutOfMemory);
+        // Valid JPEGs of kinds libjpeg-turbo does not decode here.
+        case JERR_BAD_PRECISION:
+            return DecodeFailure(JpegKind::SamplePrecision, static_cast<std::uint64_t>(std::clamp(
+                                                                error.msg_parm.i[0], 1, 16)));
+        case JERR_SOF_UNSUPPORTED:
+            return DecodeFailure(KindOfFrame(error.msg_parm.i[0]));
+        case JERR_NOT_COMPILED:
+            return DecodeFailure(JpegKind::UnknownProcess);
+        default:
+            return DecodeFailure(FailureKind::Corrupt, ImageFormat::Jpeg);
     }
 }
 
 [[noreturn]] void LeaveDecode(j_common_ptr info) {
     JpegSession& session = SessionOf(info);
-    if (session.failure == Failure::None) {
-        session.failure = FailureOf(info->err->msg_code);
+    if (!session.failure) {
+        session.failure = FailureOf(*info->err, session.imageBytes);
     }
-    (*info->err->format_message)(info, session.message);
     std::longjmp(session.failed, 1);
 }
 
@@ -117,7 +122,7 @@ void WatchScans(j_common_ptr info) {
     JpegSession& session = SessionOf(info);
     NoteScanComponents(session);
     if (session.info.input_scan_number > MaxProgressiveScans) {
-        session.failure = Failure::TooManyScans;
+        session.failure = DecodeFailure(FailureKind::TooManyScans);
         ERREXIT(info, JERR_NOTIMPL);
     }
 }
@@ -128,8 +133,8 @@ boolean FillInput(j_decompress_ptr info) {
     JpegSession& session = SessionOf(reinterpret_cast<j_common_ptr>(info));
     const ssize_t count = session.file->ReadAt(session.nextOffset, session.input);
     if (count <= 0) {
-        session.failure = count < 0 ? Failure::ReadError : Failure::Truncated;
-        session.readError = errno;
+        session.failure = count < 0 ? ReadFailure(errno)
+                                    : DecodeFailure(FailureKind::Truncated, ImageFormat::Jpeg);
         ERREXIT(info, count < 0 ? JERR_FILE_READ : JERR_INPUT_EOF);
     }
     session.nextOffset += count;
@@ -280,26 +285,6 @@ private:
     std::unique_ptr<JpegSession> session_;
 };
 
-DecodeFailure DecodeFailed(const JpegSession& session, std::int64_t imageBytes) {
-    const std::string libjpegSays = std::string("libjpeg: ") + session.message;
-    switch (session.failure) {
-        case Failure::Truncated:
-            return DecodeFailure(FailureKind::Truncated, {"JPEG"});
-        case Failure::ReadError:
-            return DecodeFailure(FailureKind::ReadFailed, {std::strerror(session.readError)});
-        case Failure::TooManyScans:
-            return DecodeFailure(FailureKind::TooManyScans);
-        case Failure::OverBudget:
-            return DecodeFailure(FailureKind::OverLibjpegBudget, {std::to_string(imageBytes)});
-        case Failure::OutOfMemory:
-            return DecodeFailure(FailureKind::OutOfMemory);
-        case Failure::UnreadableKind:
-            return DecodeFailure(FailureKind::UnreadableJpegKind, {libjpegSays});
-        default:
-            return DecodeFailure(FailureKind::Corrupt, {"JPEG", libjpegSays});
-    }
-}
-
 // libjpeg writes the bytes of each pixel in this order; either way the result is our 0xAARRGGBB
 // word in native byte order, with alpha 255.
 constexpr J_COLOR_SPACE NativeArgbWords =
@@ -343,19 +328,19 @@ void DecodeJpeg(const InputFile& file, RowSink& sink) {
     Decompressor decompressor(file);
     JpegSession& session = decompressor.Session();
     if (!ReadHeaderGuarded(session)) {
-        throw DecodeFailed(session, 0);
+        throw *session.failure;
     }
     if (!IsReadable(session.info.jpeg_color_space)) {
         throw DecodeFailure(FailureKind::UnreadableColourSpace,
-                            {std::to_string(session.info.num_components)});
+                            static_cast<std::uint64_t>(session.info.num_components));
     }
     const std::int64_t width = session.info.image_width;
     const std::int64_t height = session.info.image_height;
     if (!IsWithinPixelLimit(session.info.image_width, session.info.image_height)) {
         throw height == 0 || width == 0
-            ? DecodeFailure(FailureKind::Corrupt, {"JPEG", "libjpeg: the image has no rows"})
-            : DecodeFailure(FailureKind::TooManyPixels,
-                            {std::to_string(width), std::to_string(height)});
+            ? DecodeFailure(FailureKind::Corrupt, ImageFormat::Jpeg)
+            : DecodeFailure(FailureKind::TooManyPixels, static_cast<std::uint64_t>(width),
+                            static_cast<std::uint64_t>(height));
     }
     const Output output = OutputFor(session.info.jpeg_color_space);
     session.info.out_color_space = LibjpegSpaceFor(output);
@@ -367,20 +352,20 @@ void DecodeJpeg(const InputFile& file, RowSink& sink) {
             : std::size_t{RowsPerRead} * static_cast<std::size_t>(width) * BytesPerSample(output);
     const std::int64_t imageBytes = BitmapBytes(width, height) + std::int64_t(rowBytes);
     if (imageBytes > MemoryBudgetBytes) {
-        throw DecodeFailure(FailureKind::OverLibjpegBudget, {std::to_string(imageBytes)});
+        throw DecodeFailure(FailureKind::OverLibjpegBudget, static_cast<std::uint64_t>(imageBytes));
     }
+    session.imageBytes = imageBytes;
     session.info.mem->max_memory_to_use = static_cast<long>(MemoryBudgetBytes - imageBytes);
     if (!StartGuarded(session)) {
-        throw DecodeFailed(session, imageBytes);
+        throw *session.failure;
     }
     // A file whose scans leave out a component would be shown with made-up values for it.
     if (session.componentsSeen != (1u << session.info.num_components) - 1) {
-        throw DecodeFailure(FailureKind::Corrupt,
-                            {"JPEG", "its scans leave out one of its colour components"});
+        throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Jpeg);
     }
     std::vector<JSAMPLE> rowBuffer(rowBytes);
     sink.Begin(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
     if (!ReadRowsGuarded(session, output, sink, rowBuffer.data())) {
-        throw DecodeFailed(session, imageBytes);
+        throw *session.failure;
     }
 }

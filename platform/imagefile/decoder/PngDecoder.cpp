@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -16,8 +17,6 @@
 #include "platform/imagefile/protocol/LoadLimits.h"
 
 namespace {
-
-enum class Failure { None, Corrupt, Truncated, ReadError, OutOfMemory };
 
 // Ancillary chunks that carry no pixels and may be large: libpng skips them without reading them
 // into memory (unknown chunks are skipped too).
@@ -33,9 +32,7 @@ struct PngSession {
     png_infop info;
     const InputFile* file;
     std::int64_t nextOffset;
-    Failure failure;
-    int readError;
-    char message[256];
+    std::optional<DecodeFailure> failure;
 };
 static_assert(std::is_trivially_destructible_v<PngSession>);
 
@@ -43,12 +40,11 @@ PngSession& SessionOf(png_const_structrp png) {
     return *static_cast<PngSession*>(png_get_error_ptr(png));
 }
 
-[[noreturn]] void LeaveDecode(png_structp png, png_const_charp message) {
+[[noreturn]] void LeaveDecode(png_structp png, png_const_charp) {
     PngSession& session = SessionOf(png);
-    if (session.failure == Failure::None) {
-        session.failure = Failure::Corrupt;
+    if (!session.failure) {
+        session.failure = DecodeFailure(FailureKind::Corrupt, ImageFormat::Png);
     }
-    std::snprintf(session.message, sizeof session.message, "%s", message);
     png_longjmp(png, 1);
 }
 
@@ -59,7 +55,8 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 png_voidp Allocate(png_structp png, png_alloc_size_t bytes) {
     void* memory = std::malloc(bytes);
     if (memory == nullptr) {
-        static_cast<PngSession*>(png_get_mem_ptr(png))->failure = Failure::OutOfMemory;
+        static_cast<PngSession*>(png_get_mem_ptr(png))->failure =
+            DecodeFailure(FailureKind::OutOfMemory);
     }
     return memory;
 }
@@ -74,8 +71,8 @@ void ReadInput(png_structp png, png_bytep into, std::size_t count) {
     while (count > 0) {
         const ssize_t got = session.file->ReadAt(session.nextOffset, {into, count});
         if (got <= 0) {
-            session.failure = got < 0 ? Failure::ReadError : Failure::Truncated;
-            session.readError = errno;
+            session.failure = got < 0 ? ReadFailure(errno)
+                                      : DecodeFailure(FailureKind::Truncated, ImageFormat::Png);
             png_error(png, got < 0 ? "read error" : "unexpected end of file");
         }
         session.nextOffset += got;
@@ -189,20 +186,6 @@ private:
     PngSession session_{};
 };
 
-DecodeFailure DecodeFailed(const PngSession& session) {
-    switch (session.failure) {
-        case Failure::Truncated:
-            return DecodeFailure(FailureKind::Truncated, {"PNG"});
-        case Failure::ReadError:
-            return DecodeFailure(FailureKind::ReadFailed, {std::strerror(session.readError)});
-        case Failure::OutOfMemory:
-            return DecodeFailure(FailureKind::OutOfMemory);
-        default:
-            return DecodeFailure(FailureKind::Corrupt,
-                                 {"PNG", std::string("libpng: ") + session.message});
-    }
-}
-
 std::uint32_t BigEndian32(const unsigned char* bytes) {
     return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
            std::uint32_t{bytes[2]} << 8 | bytes[3];
@@ -220,8 +203,7 @@ void CheckDeclaredSize(const InputFile& file) {
     const std::uint32_t height = BigEndian32(&start[20]);
     if (width <= PNG_UINT_31_MAX && height <= PNG_UINT_31_MAX && width > 0 && height > 0 &&
         !IsWithinPixelLimit(width, height)) {
-        throw DecodeFailure(FailureKind::TooManyPixels,
-                            {std::to_string(width), std::to_string(height)});
+        throw DecodeFailure(FailureKind::TooManyPixels, width, height);
     }
 }
 
@@ -237,18 +219,18 @@ void DecodePng(const InputFile& file, RowSink& sink, const BufferFill& fill) {
     PngSession& session = reader.Session();
     Header header{};
     if (!ReadHeaderGuarded(session, header)) {
-        throw DecodeFailed(session);
+        throw *session.failure;
     }
     if (header.passes == 1) {
         sink.Begin(header.width, header.height);
         if (!ReadRowsGuarded(session, sink, header)) {
-            throw DecodeFailed(session);
+            throw *session.failure;
         }
         return;
     }
     Bitmap image = fill.ImageForFullWriter(header.width, header.height);
     if (!ReadInterlacedGuarded(session, header.passes, image)) {
-        throw DecodeFailed(session);
+        throw *session.failure;
     }
     SendImage(image, sink);
 }

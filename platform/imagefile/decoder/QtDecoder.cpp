@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/imagefile/decoder/BufferFill.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
@@ -43,6 +44,21 @@ private:
     bool ranOut_ = false;
 };
 
+// The format Qt's reader found, as the window names it.
+ImageFormat FormatNamed(const QByteArray& name) {
+    static const std::pair<const char*, ImageFormat> named[] = {
+        {"bmp", ImageFormat::Bmp},   {"ico", ImageFormat::Ico}, {"cur", ImageFormat::Cur},
+        {"pbm", ImageFormat::Pbm},   {"pgm", ImageFormat::Pgm}, {"ppm", ImageFormat::Ppm},
+        {"xpm", ImageFormat::Xpm},   {"xbm", ImageFormat::Xbm}, {"png", ImageFormat::Png},
+        {"jpeg", ImageFormat::Jpeg}, {"gif", ImageFormat::Gif}};
+    for (const auto& [qtName, format] : named) {
+        if (name == qtName) {
+            return format;
+        }
+    }
+    return ImageFormat::Unnamed;
+}
+
 bool IsOurWordLayout(QImage::Format format) {
     return format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
 }
@@ -51,7 +67,8 @@ void CheckPixelLimit(QSize size) {
     if (!IsWithinPixelLimit(static_cast<std::uint64_t>(std::max(size.width(), 0)),
                             static_cast<std::uint64_t>(std::max(size.height(), 0)))) {
         throw DecodeFailure(FailureKind::TooManyPixels,
-                            {std::to_string(size.width()), std::to_string(size.height())});
+                            static_cast<std::uint64_t>(std::max(size.width(), 0)),
+                            static_cast<std::uint64_t>(std::max(size.height(), 0)));
     }
 }
 
@@ -84,7 +101,7 @@ Bitmap Converted(const QImage& decoded) {
 struct Reading {
     QImage decoded;
     Bitmap bitmap;
-    std::string format;
+    ImageFormat format;
     bool ranOut;
 };
 
@@ -96,7 +113,7 @@ Reading ReadOnce(const InputFile& file, std::uint32_t fillWord) {
     if (!reader.canRead()) {
         throw DecodeFailure(FailureKind::NotAnImage);
     }
-    Reading reading{{}, {}, QString::fromLatin1(reader.format()).toUpper().toStdString(), false};
+    Reading reading{{}, {}, FormatNamed(reader.format()), false};
     const QSize size = reader.size();
     const QImage::Format qtFormat = reader.imageFormat();
     if (size.isValid() && !size.isEmpty() && qtFormat != QImage::Format_Invalid) {
@@ -125,9 +142,8 @@ Reading ReadOnce(const InputFile& file, std::uint32_t fillWord) {
         // to read on.
         const bool atEnd = device.pos() >= device.size();
         throw device.RanOut() || atEnd
-            ? DecodeFailure(FailureKind::Truncated, {reading.format})
-            : DecodeFailure(FailureKind::QtCouldNotDecode,
-                            {reading.format, reader.errorString().toStdString()});
+            ? DecodeFailure(FailureKind::Truncated, reading.format)
+            : DecodeFailure(FailureKind::QtCouldNotDecode, reading.format);
     }
     if (ourPixels != nullptr && reading.decoded.constBits() != ourPixels) {
         reading.bitmap = Bitmap();  // Qt made an image of its own after all
@@ -169,7 +185,7 @@ void LoadQtDecoders() {
 void DecodeWithQt(const InputFile& file, RowSink& sink) {
     Reading first = ReadOnce(file, 0);
     if (first.ranOut && !SamePixels(first.decoded, ReadOnce(file, ~0u).decoded)) {
-        throw DecodeFailure(FailureKind::Truncated, {first.format});
+        throw DecodeFailure(FailureKind::Truncated, first.format);
     }
     SendImage(OurImage(std::move(first)), sink);
 }

@@ -1,8 +1,10 @@
 #include "platform/imagefile/decoder/Sandbox.h"
 
-#include <fcntl.h>
+#include <sched.h>
 #include <seccomp.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/imagefile/protocol/DecoderChannel.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
 #include "platform/types/AddressSanitizer.h"
 
@@ -27,7 +30,7 @@ void Limit(int resource, rlim_t soft, rlim_t hard, const char* what) {
     }
 }
 
-// The address space the process has now: its code, libraries and the ring.
+// The address space the process has now: its code and libraries.
 rlim_t AddressSpaceBytes() {
     std::ifstream statm("/proc/self/statm");
     rlim_t pages = 0;
@@ -37,32 +40,65 @@ rlim_t AddressSpaceBytes() {
     return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
 
-// The system calls decoding needs; glibc's fstat is an fstatat of the descriptor itself. A pipe
-// reaches nothing outside the process; the sanitizers probe whether memory is readable through
-// one.
-void AllowDecoding(scmp_filter_ctx filter) {
-    for (const int call : {SCMP_SYS(read),         SCMP_SYS(pread64),        SCMP_SYS(readv),
-                           SCMP_SYS(write),        SCMP_SYS(writev),         SCMP_SYS(lseek),
-                           SCMP_SYS(close),        SCMP_SYS(fstat),          SCMP_SYS(mmap),
-                           SCMP_SYS(munmap),       SCMP_SYS(mremap),         SCMP_SYS(mprotect),
-                           SCMP_SYS(brk),          SCMP_SYS(madvise),        SCMP_SYS(futex),
-                           SCMP_SYS(rt_sigreturn), SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigaction),
-                           SCMP_SYS(sigaltstack),  SCMP_SYS(getpid),         SCMP_SYS(gettid),
-                           SCMP_SYS(tgkill),       SCMP_SYS(clock_gettime),  SCMP_SYS(clock_getres),
-                           SCMP_SYS(gettimeofday), SCMP_SYS(getrandom),      SCMP_SYS(sched_yield),
-                           SCMP_SYS(exit),         SCMP_SYS(exit_group),     SCMP_SYS(pipe),
-                           SCMP_SYS(pipe2)}) {
-        if (seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) != 0) {
-            throw std::runtime_error("cannot build the decoder's system-call filter");
-        }
-    }
-    // Only for the descriptor itself: its flags hold AT_EMPTY_PATH.
-    const scmp_arg_cmp newfstatatFlags{3, SCMP_CMP_MASKED_EQ, AT_EMPTY_PATH, AT_EMPTY_PATH};
-    const scmp_arg_cmp statxFlags{2, SCMP_CMP_MASKED_EQ, AT_EMPTY_PATH, AT_EMPTY_PATH};
-    if (seccomp_rule_add_array(filter, SCMP_ACT_ALLOW, SCMP_SYS(newfstatat), 1, &newfstatatFlags) !=
-            0 ||
-        seccomp_rule_add_array(filter, SCMP_ACT_ALLOW, SCMP_SYS(statx), 1, &statxFlags) != 0) {
+// Makes an empty, read-only file system the process's root, the old root unmounted: no path
+// leads anywhere. Any folder serves as the mount point; /tmp is on every system.
+bool EnterEmptyRoot() {
+    constexpr unsigned long Sealed = MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC;
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("colourlab-decoder", "/tmp", "tmpfs", Sealed, "size=4k,mode=0555") == 0 &&
+           chdir("/tmp") == 0 && syscall(SYS_pivot_root, ".", ".") == 0 &&
+           umount2(".", MNT_DETACH) == 0 && chdir("/") == 0;
+}
+
+// Namespaces of the process's own, where the system lets an unprivileged process make them (not
+// inside a chroot, say, nor where an administrator or a security module forbids it); the
+// system-call filter holds either way.
+bool EnterNamespaces() {
+    return unshare(CLONE_NEWUSER | CLONE_NEWNS | CLONE_NEWNET | CLONE_NEWIPC) == 0 &&
+           EnterEmptyRoot();
+}
+
+void Allow(scmp_filter_ctx filter, int call, std::initializer_list<scmp_arg_cmp> arguments = {}) {
+    if (seccomp_rule_add_array(filter, SCMP_ACT_ALLOW, call,
+                               static_cast<unsigned>(arguments.size()), arguments.begin()) != 0) {
         throw std::runtime_error("cannot build the decoder's system-call filter");
+    }
+}
+
+// The system calls decoding needs. Reading is from the image file alone and writing to the
+// window's stream alone. No call that takes a path is allowed: glibc's fstat of a descriptor is a
+// newfstatat whose path the filter cannot see, so the decoders take the file's size before the
+// filter. Signals reach only the process itself (raise, abort). The sanitizers find out whether
+// memory is readable by writing it to a pipe of their own, and read it back.
+void AllowDecoding(scmp_filter_ctx filter) {
+    for (const int call :
+         {SCMP_SYS(lseek),        SCMP_SYS(close),         SCMP_SYS(fstat),
+          SCMP_SYS(mmap),         SCMP_SYS(munmap),        SCMP_SYS(mremap),
+          SCMP_SYS(mprotect),     SCMP_SYS(brk),           SCMP_SYS(madvise),
+          SCMP_SYS(futex),        SCMP_SYS(rt_sigreturn),  SCMP_SYS(rt_sigprocmask),
+          SCMP_SYS(rt_sigaction), SCMP_SYS(sigaltstack),   SCMP_SYS(getpid),
+          SCMP_SYS(gettid),       SCMP_SYS(clock_gettime), SCMP_SYS(clock_getres),
+          SCMP_SYS(gettimeofday), SCMP_SYS(getrandom),     SCMP_SYS(sched_yield),
+          SCMP_SYS(exit),         SCMP_SYS(exit_group)}) {
+        Allow(filter, call);
+    }
+    const auto descriptorIs = [](int descriptor) {
+        return SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(descriptor));
+    };
+    for (const int call : {SCMP_SYS(read), SCMP_SYS(readv), SCMP_SYS(pread64)}) {
+        Allow(filter, call, {descriptorIs(ImageDescriptor)});
+    }
+    for (const int call : {SCMP_SYS(write), SCMP_SYS(writev)}) {
+        Allow(filter, call, {descriptorIs(ToWindowDescriptor)});
+    }
+    Allow(filter, SCMP_SYS(tgkill), {SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(getpid()))});
+    if (UnderAddressSanitizer) {
+        const scmp_arg_cmp ownPipe = SCMP_A0(SCMP_CMP_GT, ToWindowDescriptor);
+        for (const int call : {SCMP_SYS(read), SCMP_SYS(write)}) {
+            Allow(filter, call, {ownPipe});
+        }
+        Allow(filter, SCMP_SYS(pipe));
+        Allow(filter, SCMP_SYS(pipe2));
     }
 }
 
@@ -88,7 +124,7 @@ void FilterSystemCalls() {
 
 }  // namespace
 
-void EnterSandbox() {
+bool EnterSandbox() {
     Limit(RLIMIT_CORE, 0, 0, "core files");
     // At the soft limit the kernel sends SIGXCPU, which ends the process; a second later, SIGKILL.
     Limit(RLIMIT_CPU, DecoderCpuSeconds, DecoderCpuSeconds + 1, "processor time");
@@ -97,5 +133,7 @@ void EnterSandbox() {
             AddressSpaceBytes() + static_cast<rlim_t>(MemoryBudgetBytes) + SmallBuffersBytes;
         Limit(RLIMIT_AS, bytes, bytes, "memory");
     }
+    const bool namespaces = EnterNamespaces();
     FilterSystemCalls();
+    return namespaces;
 }

@@ -27,7 +27,7 @@ public:
         if (at_ == count_) {
             const ssize_t got = file_.ReadAt(offset_, buffer_);
             if (got < 0) {
-                throw DecodeFailure(FailureKind::ReadFailed, {std::strerror(errno)});
+                throw ReadFailure(errno);
             }
             offset_ += got;
             at_ = 0;
@@ -73,16 +73,16 @@ private:
 };
 
 [[noreturn]] void Truncated() {
-    throw DecodeFailure(FailureKind::Truncated, {"XBM"});
+    throw DecodeFailure(FailureKind::Truncated, ImageFormat::Xbm);
 }
 
-[[noreturn]] void Corrupt(const std::string& what) {
-    throw DecodeFailure(FailureKind::Corrupt, {"XBM", what});
+[[noreturn]] void Corrupt() {
+    throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Xbm);
 }
 
 std::uint64_t Number(const std::string& word) {
     if (word.empty() || word.size() > 10 || !std::all_of(word.begin(), word.end(), ::isdigit)) {
-        Corrupt("its size is not a whole number");
+        Corrupt();
     }
     return std::stoull(word);
 }
@@ -115,10 +115,9 @@ Size ReadSize(TextCursor& text) {
     }
     if (!IsWithinPixelLimit(size.width, size.height)) {
         if (size.width == 0 || size.height == 0) {
-            Corrupt("it declares no width or no height");
+            Corrupt();
         }
-        throw DecodeFailure(FailureKind::TooManyPixels,
-                            {std::to_string(size.width), std::to_string(size.height)});
+        throw DecodeFailure(FailureKind::TooManyPixels, size.width, size.height);
     }
     return size;
 }
@@ -130,19 +129,19 @@ unsigned NextByte(TextCursor& text) {
         Truncated();
     }
     if (*word == "}") {
-        Corrupt("its list of bits ends before the image does");
+        Corrupt();
     }
     if (word->size() < 3 || word->size() > 4 || (*word)[0] != '0' ||
         std::tolower(static_cast<unsigned char>((*word)[1])) != 'x' ||
         !std::all_of(word->begin() + 2, word->end(), ::isxdigit)) {
-        Corrupt("its list holds \"" + word->substr(0, 16) + "\", which is not a byte");
+        Corrupt();
     }
     const std::optional<std::string> separator = text.Word();
     if (!separator) {
         Truncated();
     }
     if (*separator != "," && *separator != "}") {
-        Corrupt("its list holds \"" + separator->substr(0, 16) + "\" between two bytes");
+        Corrupt();
     }
     return static_cast<unsigned>(std::stoul(word->substr(2), nullptr, 16));
 }

@@ -4,18 +4,17 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "platform/imagefile/internal/LoadErrors.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
@@ -24,11 +23,15 @@
 #include "platform/types/Translation.h"
 #include "platform/types/Waiting.h"
 
-extern char** environ;
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// How long a decoder that has closed its stream may take to end before it counts as hanging.
+constexpr auto EndingGrace = std::chrono::seconds(1);
+// How long the window waits for a killed decoder to be gone: the kernel ends it at once unless it
+// is stuck inside the kernel itself.
+constexpr auto KilledGrace = std::chrono::seconds(5);
 
 // Closes a descriptor when it goes.
 class Descriptor {
@@ -51,91 +54,78 @@ private:
 };
 
 // what says, in the user's words, what the system could not do.
-[[noreturn]] void ThrowSystemError(const std::string& path, const std::string& what) {
-    throw CannotRead(path,
-                     FillIn(Translate("LoadErrors", "%1 (%2)"), {what, std::strerror(errno)}));
+[[noreturn]] void ThrowSystemError(const std::string& path, const std::string& what, int error) {
+    throw CannotRead(path, FillIn(Translate("LoadErrors", "%1 (%2)"), {what, SystemText(error)}));
 }
-
-// The ring both processes map; the window only reads it.
-class Ring {
-public:
-    explicit Ring(const std::string& path) : file_(memfd_create("colourlab-ring", MFD_CLOEXEC)) {
-        if (file_.Get() < 0 || ftruncate(file_.Get(), static_cast<off_t>(RingBytes)) != 0) {
-            ThrowSystemError(
-                path,
-                Translate("LoadErrors", "the system could not make the decoder's shared memory"));
-        }
-        void* bytes = mmap(nullptr, RingBytes, PROT_READ, MAP_SHARED, file_.Get(), 0);
-        if (bytes == MAP_FAILED) {
-            ThrowSystemError(
-                path,
-                Translate("LoadErrors", "the system could not map the decoder's shared memory"));
-        }
-        bytes_ = static_cast<const unsigned char*>(bytes);
-    }
-    ~Ring() { munmap(const_cast<unsigned char*>(bytes_), RingBytes); }
-    Ring(const Ring&) = delete;
-    Ring& operator=(const Ring&) = delete;
-
-    int Descriptor() const { return file_.Get(); }
-    const unsigned char* Slot(std::uint32_t slot) const { return bytes_ + slot * SlotBytes; }
-
-private:
-    ::Descriptor file_;
-    const unsigned char* bytes_ = nullptr;
-};
 
 struct Pipe {
     Descriptor read;
     Descriptor write;
 };
 
-Pipe MakePipe(const std::string& path) {
+// The stream from the decoder, with room for a few bands so that the decoder need not wait for
+// the window's every read; a system that gives less still works, only slower.
+Pipe MakeStream(const std::string& path) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
-        ThrowSystemError(
-            path, Translate("LoadErrors", "the system could not make a pipe to the decoder"));
+        ThrowSystemError(path,
+                         Translate("LoadErrors",
+                                   "the system could not make a pipe to the "
+                                   "decoder"),
+                         errno);
     }
-    return {Descriptor(ends[0]), Descriptor(ends[1])};
-}
-
-// A one-way connection that, unlike a pipe, can be written without SIGPIPE once the reader is gone.
-Pipe MakeSocketPair(const std::string& path) {
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-        ThrowSystemError(
-            path, Translate("LoadErrors", "the system could not make a connection to the decoder"));
-    }
-    shutdown(ends[0], SHUT_WR);
-    shutdown(ends[1], SHUT_RD);
+    fcntl(ends[1], F_SETPIPE_SZ, PipeBufferBytes);
     return {Descriptor(ends[0]), Descriptor(ends[1])};
 }
 
 // A copy of the descriptor above the ones the decoder gets, so that putting each in its place
 // cannot overwrite another still to be placed.
 Descriptor HighCopy(int descriptor, const std::string& path) {
-    const int copy = fcntl(descriptor, F_DUPFD_CLOEXEC, FromWindowDescriptor + 1);
+    const int copy = fcntl(descriptor, F_DUPFD_CLOEXEC, ToWindowDescriptor + 1);
     if (copy < 0) {
         ThrowSystemError(
-            path, Translate("LoadErrors", "the system could not pass the file to the decoder"));
+            path, Translate("LoadErrors", "the system could not pass the file to the decoder"),
+            errno);
     }
     return Descriptor(copy);
 }
 
-// Starts the decoder with exactly these descriptors in its places, and no shell.
-pid_t StartDecoder(const std::string& decoderPath, const std::string& path,
-                   const std::vector<std::pair<int, int>>& placed) {
-    std::vector<Descriptor> copies;
+// How a decoder ended by itself.
+struct Ending {
+    int status = 0;
+    double processorSeconds = 0;
+};
+
+// Starts the decoder with the image file and the stream's writing end in their places, standard
+// input, output and error on /dev/null and no other descriptor, an empty environment, every
+// signal at its default and a session of its own, with no shell.
+pid_t SpawnDecoder(const std::string& decoderPath, const std::string& path, int file, int stream) {
+    const Descriptor fileCopy = HighCopy(file, path);
+    const Descriptor streamCopy = HighCopy(stream, path);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    for (const auto& [descriptor, place] : placed) {
-        copies.push_back(HighCopy(descriptor, path));
-        posix_spawn_file_actions_adddup2(&actions, copies.back().Get(), place);
-    }
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fileCopy.Get(), ImageDescriptor);
+    posix_spawn_file_actions_adddup2(&actions, streamCopy.Get(), ToWindowDescriptor);
+    posix_spawn_file_actions_addclosefrom_np(&actions, ToWindowDescriptor + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     std::string program = decoderPath;
     char* arguments[] = {program.data(), nullptr};
+    char* environment[] = {nullptr};
     pid_t decoder = 0;
-    const int error = posix_spawn(&decoder, program.c_str(), &actions, nullptr, arguments, environ);
+    const int error =
+        posix_spawn(&decoder, program.c_str(), &actions, &attributes, arguments, environment);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         throw DecoderNotStarted(path, decoderPath, error);
@@ -143,194 +133,256 @@ pid_t StartDecoder(const std::string& decoderPath, const std::string& path,
     return decoder;
 }
 
-// What the window has from the decoder once its messages end.
-struct Received {
-    Bitmap image;
-    std::uint64_t imageBytes = 0;
-    std::uint64_t bytes = 0;  // of the image, so far
-    std::optional<DecodeFailure> failure;
-    std::optional<std::string> misbehaved;  // what the decoder sent that makes no sense
-    bool timedOut = false;
+// A descriptor that stands for the decoder process and tells when it has ended. The process is
+// the window's child and not yet reaped, so its number names it alone.
+Descriptor Watch(pid_t decoder, const std::string& path) {
+    // Through syscall: Debian 12's C library declares pidfd_open without C linkage.
+    const auto watch = static_cast<int>(syscall(SYS_pidfd_open, decoder, 0));
+    if (watch < 0) {
+        const int error = errno;
+        kill(decoder, SIGKILL);
+        waitpid(decoder, nullptr, 0);
+        ThrowSystemError(path, Translate("LoadErrors", "the system could not watch the decoder"),
+                         error);
+    }
+    return Descriptor(watch);
+}
+
+// The decoder process, killed and reaped whichever way the load ends.
+class Decoder {
+public:
+    Decoder(const std::string& decoderPath, const std::string& path, int file, int stream)
+        : pid_(SpawnDecoder(decoderPath, path, file, stream)), pidfd_(Watch(pid_, path)) {}
+    ~Decoder() {
+        if (!killed_ && !reaped_) {
+            Kill();
+        }
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // How the decoder ends by itself until the deadline; nothing, and it is killed, if it does not.
+    std::optional<Ending> EndingBy(Clock::time_point deadline) {
+        if (!HasEnded(deadline)) {
+            Kill();
+            return std::nullopt;
+        }
+        return Reap();
+    }
+
+    // Ends the decoder now, whatever it is doing, and reaps it.
+    void Kill() {
+        killed_ = true;
+        syscall(SYS_pidfd_send_signal, pidfd_.Get(), SIGKILL, nullptr, 0);
+        if (HasEnded(Clock::now() + KilledGrace)) {
+            Reap();
+        }
+    }
+
+private:
+    bool HasEnded(Clock::time_point deadline) const {
+        pollfd ended{pidfd_.Get(), POLLIN, 0};
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            const int ready = poll(&ended, 1, static_cast<int>(std::max<long>(0, left.count())));
+            if (ready >= 0 || errno != EINTR) {
+                return ready > 0;
+            }
+        }
+    }
+
+    Ending Reap() {
+        Ending ending;
+        rusage usage{};
+        while (wait4(pid_, &ending.status, 0, &usage) < 0 && errno == EINTR) {
+        }
+        reaped_ = true;
+        const auto seconds = [](timeval time) {
+            return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+        };
+        ending.processorSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+        return ending;
+    }
+
+    pid_t pid_;
+    Descriptor pidfd_;
+    bool killed_ = false;
+    bool reaped_ = false;
 };
 
-// Reads exactly size bytes, waiting until the deadline; false at the end of the messages, on an
-// error or at the deadline (then timedOut is set).
-bool ReadExactly(int descriptor, void* into, std::size_t size, Clock::time_point deadline,
-                 Received& received) {
-    auto* next = static_cast<char*>(into);
-    while (size > 0) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        pollfd waiting{descriptor, POLLIN, 0};
-        const int ready = left.count() > 0 ? poll(&waiting, 1, static_cast<int>(left.count())) : 0;
-        if (ready == 0) {
-            received.timedOut = true;
-            return false;
+// How the decoder's stream ended.
+enum class StreamEnd {
+    Image,    // the whole image, then its end
+    Failure,  // a well-formed failure
+    Broken,   // a record out of place, of no known kind or with numbers that make no sense
+    Closed,   // the decoder closed the stream before its last record
+    Silent,   // the deadline came first
+    Stopped,  // the window asked the load to stop
+};
+
+// Reads the decoder's stream into the image, every wait bounded by one deadline and by the
+// window's request to stop.
+class StreamReader {
+public:
+    StreamReader(int stream, const StopRequest& stop, std::chrono::seconds deadline)
+        : stream_(stream), stop_(stop), deadline_(Clock::now() + deadline) {}
+
+    Clock::time_point Deadline() const { return deadline_; }
+    Bitmap& Image() { return image_; }
+    const std::optional<DecodeFailure>& Failure() const { return failure_; }
+
+    StreamEnd ReadAll() {
+        for (;;) {
+            StreamRecord record{};
+            if (const std::optional<StreamEnd> end =
+                    ReadExactly(std::as_writable_bytes(std::span(&record, 1)))) {
+                return *end;
+            }
+            if (const std::optional<StreamEnd> end = Take(record)) {
+                return *end;
+            }
         }
-        if (ready < 0) {
-            if (errno == EINTR) {
+    }
+
+private:
+    // Acts on one record; the stream's end, when the record ends it.
+    std::optional<StreamEnd> Take(const StreamRecord& record) {
+        switch (record.kind) {
+            case RecordKind::ImageSize:
+                return TakeSize(record);
+            case RecordKind::Band:
+                if (image_.Pixels().empty() || record.failure != 0 || record.second != 0 ||
+                    record.first == 0 || record.first > ImageBytes() - received_) {
+                    return StreamEnd::Broken;
+                }
+                return ReadBand(record.first);
+            case RecordKind::End:
+                return !image_.Pixels().empty() && received_ == ImageBytes() &&
+                               record.failure == 0 && record.first == 0 && record.second == 0
+                           ? StreamEnd::Image
+                           : StreamEnd::Broken;
+            case RecordKind::Failure:
+                failure_ = DecodeFailure::Checked(record.failure, record.first, record.second);
+                return failure_ ? StreamEnd::Failure : StreamEnd::Broken;
+        }
+        return StreamEnd::Broken;
+    }
+
+    std::optional<StreamEnd> TakeSize(const StreamRecord& record) {
+        if (!image_.Pixels().empty() || record.failure != 0 ||
+            !IsWithinPixelLimit(record.first, record.second)) {
+            return StreamEnd::Broken;
+        }
+        image_ = Bitmap::WithUnsetPixels(static_cast<std::int32_t>(record.first),
+                                         static_cast<std::int32_t>(record.second));
+        return std::nullopt;
+    }
+
+    std::optional<StreamEnd> ReadBand(std::uint64_t bytes) {
+        const std::span<std::byte> into =
+            std::as_writable_bytes(image_.Pixels()).subspan(received_, bytes);
+        received_ += bytes;
+        return ReadExactly(into);
+    }
+
+    std::uint64_t ImageBytes() const { return image_.Pixels().size_bytes(); }
+
+    // Fills `into` from the stream; the stream's end when it cannot.
+    std::optional<StreamEnd> ReadExactly(std::span<std::byte> into) {
+        while (!into.empty()) {
+            pollfd waiting[] = {{stream_, POLLIN, 0}, {stop_.Descriptor(), POLLIN, 0}};
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
+            const int ready =
+                left.count() > 0 ? poll(waiting, 2, static_cast<int>(left.count())) : 0;
+            if (ready < 0 && errno == EINTR) {
                 continue;
             }
-            return false;
+            if (ready == 0) {
+                return StreamEnd::Silent;
+            }
+            if (ready < 0 || waiting[1].revents != 0) {
+                return StreamEnd::Stopped;
+            }
+            const ssize_t count = read(stream_, into.data(), into.size());
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                return StreamEnd::Closed;
+            }
+            into = into.subspan(static_cast<std::size_t>(count));
         }
-        const ssize_t count = read(descriptor, next, size);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return false;
-        }
-        next += count;
-        size -= static_cast<std::size_t>(count);
+        return std::nullopt;
     }
-    return true;
-}
 
-// Acts on one message; false when it ends the conversation.
-bool Take(const DecoderMessage& message, const Ring& ring, int fromWindow,
-          Clock::time_point deadline, int messages, Received& received) {
-    switch (message.kind) {
-        case MessageKind::ImageSize:
-            if (!received.image.Pixels().empty() ||
-                !IsWithinPixelLimit(message.first, message.second)) {
-                received.misbehaved =
-                    FillIn(Translate("LoadErrors", "it sent an image of %1 x %2 pixels"),
-                           {std::to_string(message.first), std::to_string(message.second)});
-                return false;
-            }
-            received.image = Bitmap::WithUnsetPixels(static_cast<std::int32_t>(message.first),
-                                                     static_cast<std::int32_t>(message.second));
-            received.imageBytes = static_cast<std::uint64_t>(
-                BitmapBytes(received.image.Width(), received.image.Height()));
-            return true;
-        case MessageKind::Band: {
-            if (message.slot >= RingSlots || message.second > SlotBytes ||
-                message.first != received.bytes ||
-                message.second > received.imageBytes - received.bytes) {
-                received.misbehaved = Translate("LoadErrors", "it sent a band out of place");
-                return false;
-            }
-            auto* into = reinterpret_cast<unsigned char*>(received.image.Pixels().data());
-            std::memcpy(into + received.bytes, ring.Slot(message.slot), message.second);
-            received.bytes += message.second;
-            // The decoder may have finished and gone, needing no slot back: its last bands are
-            // still to be read. Not write, which would end the window's process with SIGPIPE.
-            send(fromWindow, &message.slot, sizeof message.slot, MSG_NOSIGNAL);
-            return true;
-        }
-        case MessageKind::Failure: {
-            std::string record(std::min(message.second, MaxFailureBytes), '\0');
-            if (message.second > MaxFailureBytes ||
-                !ReadExactly(messages, record.data(), record.size(), deadline, received)) {
-                return false;
-            }
-            received.failure = DecodeFailure::Parse(record);
-            if (!received.failure) {
-                received.misbehaved =
-                    Translate("LoadErrors", "it gave a reason ColourLab cannot read");
-            }
-            return false;
-        }
-    }
-    received.misbehaved = Translate("LoadErrors", "it sent a message ColourLab cannot read");
-    return false;
-}
-
-Received Receive(int messages, int fromWindow, const Ring& ring) {
-    Received received;
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(DecoderWallSeconds);
-    DecoderMessage message{};
-    while (ReadExactly(messages, &message, sizeof message, deadline, received) &&
-           Take(message, ring, fromWindow, deadline, messages, received)) {
-    }
-    return received;
-}
-
-struct Ending {
-    int status = 0;
-    double processorSeconds = 0;
+    int stream_;
+    const StopRequest& stop_;
+    Clock::time_point deadline_;
+    Bitmap image_;
+    std::uint64_t received_ = 0;
+    std::optional<DecodeFailure> failure_;
 };
 
-Ending WaitFor(pid_t decoder) {
-    Ending ending;
-    rusage usage{};
-    while (wait4(decoder, &ending.status, 0, &usage) < 0 && errno == EINTR) {
+// The error for a decoder that closed its stream without its image or a reason.
+ImageLoadError EndedWithoutImage(const std::string& path, const std::optional<Ending>& ending,
+                                 std::chrono::seconds deadline) {
+    if (!ending) {
+        return DecoderStoppedAnswering(path, deadline);
     }
-    const auto seconds = [](timeval time) {
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-    };
-    ending.processorSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    return ending;
-}
-
-std::string SignalText(int signal) {
-    const char* name = sigdescr_np(signal);
-    return FillIn(Translate("LoadErrors", "signal %1, %2"),
-                  {std::to_string(signal), name != nullptr ? name : "?"});
-}
-
-// The image, or the error that says how the decode ended.
-Bitmap Outcome(const std::string& path, Received received, const Ending& ending) {
-    const int status = ending.status;
-    if (received.timedOut) {
-        throw DecoderTookTooLong(path, true);
-    }
-    if (received.misbehaved) {
-        throw DecoderStopped(path, *received.misbehaved);
-    }
+    const int status = ending->status;
     if (WIFSIGNALED(status)) {
         const int signal = WTERMSIG(status);
         if (signal == SIGXCPU ||
-            (signal == SIGKILL && ending.processorSeconds >= DecoderCpuSeconds)) {
-            throw DecoderTookTooLong(path, false);
+            (signal == SIGKILL && ending->processorSeconds >= DecoderCpuSeconds)) {
+            return DecoderTookTooLong(path);
         }
-        if (signal == SIGKILL) {
-            throw DecoderKilled(path);
-        }
-        throw DecoderStopped(path, SignalText(signal));
+        return signal == SIGKILL ? DecoderKilled(path) : DecoderCrashed(path, signal);
     }
-    if (received.failure) {
-        throw DecoderFailed(path, *received.failure);
+    return DecoderEndedEarly(path, WEXITSTATUS(status));
+}
+
+// The image, or the error that says how the decode ended. A decoder that has said its last word
+// or broken the protocol is not waited for.
+Bitmap Outcome(const std::string& path, StreamReader& reader, StreamEnd end, Decoder& decoder,
+               std::chrono::seconds deadline) {
+    switch (end) {
+        case StreamEnd::Image:
+            decoder.Kill();
+            return std::move(reader.Image());
+        case StreamEnd::Failure:
+            decoder.Kill();
+            throw DecoderFailed(path, *reader.Failure());
+        case StreamEnd::Broken:
+            decoder.Kill();
+            throw DecoderBrokeProtocol(path);
+        case StreamEnd::Silent:
+            decoder.Kill();
+            throw DecoderStoppedAnswering(path, deadline);
+        case StreamEnd::Stopped:
+            decoder.Kill();
+            throw WaitStopped();
+        case StreamEnd::Closed:
+            break;
     }
-    if (WEXITSTATUS(status) != 0 || received.image.Pixels().empty() ||
-        received.bytes != received.imageBytes) {
-        throw DecoderStopped(
-            path, FillIn(Translate("LoadErrors", "it ended with status %1 and no whole image"),
-                         {std::to_string(WEXITSTATUS(status))}));
-    }
-    return std::move(received.image);
+    throw EndedWithoutImage(
+        path, decoder.EndingBy(std::min(reader.Deadline(), Clock::now() + EndingGrace)), deadline);
 }
 
 }  // namespace
 
-Bitmap DecodeInDecoderProcess(const OpenedFile& file, const std::string& decoderPath) {
+Bitmap DecodeInDecoderProcess(const OpenedFile& file, const std::string& decoderPath,
+                              std::chrono::seconds deadline) {
     const std::string& path = file.Path();
-    const Ring ring(path);
-    Pipe toWindow = MakePipe(path);
-    Pipe fromWindow = MakeSocketPair(path);
-    const pid_t decoder = StartDecoder(decoderPath, path,
-                                       {{file.Descriptor(), ImageDescriptor},
-                                        {ring.Descriptor(), RingDescriptor},
-                                        {toWindow.write.Get(), ToWindowDescriptor},
-                                        {fromWindow.read.Get(), FromWindowDescriptor}});
-    toWindow.write.Close();
-    fromWindow.read.Close();
     Bitmap image;
-    RunWhileWindowWaits([&] {
-        Received received;
-        try {
-            received = Receive(toWindow.read.Get(), fromWindow.write.Get(), ring);
-        } catch (...) {
-            kill(decoder, SIGKILL);
-            WaitFor(decoder);
-            throw;
-        }
-        if (received.timedOut || received.misbehaved) {
-            kill(decoder, SIGKILL);
-        }
-        toWindow.read.Close();
-        fromWindow.write.Close();
-        image = Outcome(path, std::move(received), WaitFor(decoder));
+    RunWhileWindowWaits([&](const StopRequest& stop) {
+        Pipe stream = MakeStream(path);
+        Decoder decoder(decoderPath, path, file.Descriptor(), stream.write.Get());
+        stream.write.Close();
+        StreamReader reader(stream.read.Get(), stop, deadline);
+        const StreamEnd end = reader.ReadAll();
+        image = Outcome(path, reader, end, decoder, deadline);
     });
     return image;
 }

@@ -11,29 +11,63 @@ ImageLoadError TooLarge(const std::string& path, const std::string& what) {
     return CannotRead(path, FillIn(Translate("LoadErrors", "it is too large: %1"), {what}));
 }
 
-ImageLoadError Truncated(const std::string& path, const std::string& format) {
-    return CannotRead(
-        path,
-        FillIn(Translate("LoadErrors", "the file is truncated: it ends before its %1 data does"),
-               {format}));
-}
-
-ImageLoadError TooManyPixels(const std::string& path, const std::string& width,
-                             const std::string& height) {
-    return TooLarge(path, FillIn(Translate("LoadErrors",
-                                           "the image is %1 x %2 pixels, more than the %3 "
-                                           "pixels (%4) an image may have here"),
-                                 {width, height, std::to_string(MaxPixels),
-                                  MiBText(BitmapBytes(MaxPixels, 1))}));
-}
-
-// The image's bytes as the decoder sent them, a number it made; shown in MiB when it is one.
-std::string ImageMiB(const std::string& bytes) {
-    try {
-        return MiBText(std::stoll(bytes));
-    } catch (const std::exception&) {
-        return bytes;
+// The format's usual name; the names are the same in every language.
+std::string FormatName(ImageFormat format) {
+    switch (format) {
+        case ImageFormat::Jpeg:
+            return "JPEG";
+        case ImageFormat::Png:
+            return "PNG";
+        case ImageFormat::Gif:
+            return "GIF";
+        case ImageFormat::Xbm:
+            return "XBM";
+        case ImageFormat::Bmp:
+            return "BMP";
+        case ImageFormat::Ico:
+            return "ICO";
+        case ImageFormat::Cur:
+            return "CUR";
+        case ImageFormat::Pbm:
+            return "PBM";
+        case ImageFormat::Pgm:
+            return "PGM";
+        case ImageFormat::Ppm:
+            return "PPM";
+        case ImageFormat::Xpm:
+            return "XPM";
+        case ImageFormat::Unnamed:
+            break;
     }
+    return Translate("LoadErrors", "image");
+}
+
+std::string JpegKindText(const DecodeFailure& failure) {
+    switch (failure.Jpeg()) {
+        case JpegKind::SamplePrecision:
+            return FillIn(Translate("LoadErrors", "samples of %1 bits"),
+                          {std::to_string(failure.Second())});
+        case JpegKind::LosslessCoding:
+            return Translate("LoadErrors", "lossless coding");
+        case JpegKind::HierarchicalCoding:
+            return Translate("LoadErrors", "hierarchical coding");
+        case JpegKind::LinesDefinedLater:
+            return Translate("LoadErrors", "its height is given only after its first scan");
+        case JpegKind::UnknownProcess:
+            break;
+    }
+    return Translate("LoadErrors",
+                     "a coding process that ColourLab's JPEG library was built "
+                     "without");
+}
+
+ImageLoadError TooManyPixels(const std::string& path, std::uint64_t width, std::uint64_t height) {
+    return TooLarge(
+        path, FillIn(Translate("LoadErrors",
+                               "the image is %1 x %2 pixels, more than the %3 "
+                               "pixels (%4) an image may have here"),
+                     {std::to_string(width), std::to_string(height), std::to_string(MaxPixels),
+                      MiBText(static_cast<std::uint64_t>(BitmapBytes(MaxPixels, 1)))}));
 }
 
 }  // namespace
@@ -49,39 +83,43 @@ ImageLoadError CannotRead(const std::string& path, const std::string& reason) {
 }
 
 ImageLoadError FileTooLarge(const std::string& path, std::int64_t bytes) {
-    return TooLarge(path, FillIn(Translate("LoadErrors",
-                                           "the file has %1 bytes, more than "
-                                           "the %2 an image file may have here"),
-                                 {std::to_string(bytes), MiBText(MaxFileBytes)}));
+    return TooLarge(
+        path, FillIn(Translate("LoadErrors",
+                               "the file has %1 bytes, more than "
+                               "the %2 an image file may have here"),
+                     {std::to_string(bytes), MiBText(static_cast<std::uint64_t>(MaxFileBytes))}));
 }
 
 ImageLoadError DecoderFailed(const std::string& path, const DecodeFailure& failure) {
-    const std::vector<std::string>& details = failure.Details();
+    const std::string format = FormatName(failure.Format());
     switch (failure.Kind()) {
         case FailureKind::NotAnImage:
             return CannotRead(
                 path, Translate("LoadErrors", "it is not an image in a format ColourLab reads"));
         case FailureKind::Truncated:
-            return Truncated(path, details[0]);
+            return CannotRead(path, FillIn(Translate("LoadErrors",
+                                                     "the file is truncated: it "
+                                                     "ends before its %1 data does"),
+                                           {format}));
         case FailureKind::Corrupt:
-            return CannotRead(path, FillIn(Translate("LoadErrors", "the %1 data is corrupt (%2)"),
-                                           {details[0], details[1]}));
+            return CannotRead(path,
+                              FillIn(Translate("LoadErrors", "the %1 data is corrupt"), {format}));
         case FailureKind::QtCouldNotDecode:
             return CannotRead(
-                path, FillIn(Translate("LoadErrors", "Qt could not decode its %1 data (%2)"),
-                             {details[0], details[1]}));
+                path, FillIn(Translate("LoadErrors", "Qt's reader could not decode its %1 data"),
+                             {format}));
         case FailureKind::UnreadableJpegKind:
             return CannotRead(
                 path, FillIn(Translate("LoadErrors",
                                        "it is a kind of JPEG that ColourLab does not read (%1)"),
-                             {details[0]}));
+                             {JpegKindText(failure)}));
         case FailureKind::UnreadableColourSpace:
             return CannotRead(path, FillIn(Translate("LoadErrors",
                                                      "its JPEG data has %1 channels, in no "
                                                      "colour space ColourLab reads"),
-                                           {details[0]}));
+                                           {std::to_string(failure.First())}));
         case FailureKind::TooManyPixels:
-            return TooManyPixels(path, details[0], details[1]);
+            return TooManyPixels(path, failure.First(), failure.Second());
         case FailureKind::TooManyScans:
             return TooLarge(path, FillIn(Translate("LoadErrors",
                                                    "the progressive JPEG has more than %1 scans, "
@@ -91,39 +129,57 @@ ImageLoadError DecoderFailed(const std::string& path, const DecodeFailure& failu
             return TooLarge(path, FillIn(Translate("LoadErrors",
                                                    "its image (%1) and libjpeg's working memory "
                                                    "need more than the %2 a load may take here"),
-                                         {ImageMiB(details[0]), MiBText(MemoryBudgetBytes)}));
+                                         {MiBText(failure.First()),
+                                          MiBText(static_cast<std::uint64_t>(MemoryBudgetBytes))}));
         case FailureKind::OutOfMemory:
             return DecoderOutOfMemory(path);
         case FailureKind::ReadFailed:
-            return CannotRead(
-                path,
-                FillIn(Translate("LoadErrors", "the file could not be read (%1)"), {details[0]}));
+            return CannotRead(path, FillIn(Translate("LoadErrors",
+                                                     "the file could not be read "
+                                                     "(%1)"),
+                                           {SystemText(static_cast<int>(failure.First()))}));
     }
-    return DecoderStopped(path,
-                          Translate("LoadErrors", "it gave a reason ColourLab does not know"));
+    return DecoderBrokeProtocol(path);
 }
 
-ImageLoadError DecoderTookTooLong(const std::string& path, bool wallClock) {
-    return wallClock
-               ? TooLarge(path,
-                          FillIn(Translate("LoadErrors", "decoding it took longer than %1 seconds"),
-                                 {std::to_string(DecoderWallSeconds)}))
-               : TooLarge(path, FillIn(Translate("LoadErrors",
-                                                 "decoding it took longer than %1 seconds of "
-                                                 "processor time, the most a load may take here"),
-                                       {std::to_string(DecoderCpuSeconds)}));
+ImageLoadError DecoderTookTooLong(const std::string& path) {
+    return TooLarge(path, FillIn(Translate("LoadErrors",
+                                           "decoding it took longer than %1 seconds of "
+                                           "processor time, the most a load may take here"),
+                                 {std::to_string(DecoderCpuSeconds)}));
 }
 
 ImageLoadError DecoderOutOfMemory(const std::string& path) {
     return TooLarge(path, FillIn(Translate("LoadErrors",
                                            "decoding it needs more than %1 of memory, the most "
                                            "a load may take here"),
-                                 {MiBText(MemoryBudgetBytes)}));
+                                 {MiBText(static_cast<std::uint64_t>(MemoryBudgetBytes))}));
 }
 
-ImageLoadError DecoderStopped(const std::string& path, const std::string& detail) {
+ImageLoadError DecoderStoppedAnswering(const std::string& path, std::chrono::seconds deadline) {
+    return CannotRead(path, FillIn(Translate("LoadErrors",
+                                             "the decoder stopped answering, and ColourLab ended "
+                                             "it after %1 seconds"),
+                                   {std::to_string(deadline.count())}));
+}
+
+ImageLoadError DecoderBrokeProtocol(const std::string& path) {
+    return CannotRead(path, Translate("LoadErrors",
+                                      "the decoder sent something ColourLab does not understand, "
+                                      "and ColourLab ended it"));
+}
+
+ImageLoadError DecoderCrashed(const std::string& path, int signal) {
     return CannotRead(
-        path, FillIn(Translate("LoadErrors", "the decoder stopped on this file (%1)"), {detail}));
+        path, FillIn(Translate("LoadErrors", "the decoder stopped on this file (signal %1)"),
+                     {std::to_string(signal)}));
+}
+
+ImageLoadError DecoderEndedEarly(const std::string& path, int status) {
+    return CannotRead(path, FillIn(Translate("LoadErrors",
+                                             "the decoder ended with status %1 before it sent "
+                                             "the whole image"),
+                                   {std::to_string(status)}));
 }
 
 ImageLoadError DecoderKilled(const std::string& path) {
@@ -136,9 +192,15 @@ ImageLoadError DecoderNotStarted(const std::string& path, const std::string& dec
     return CannotRead(path, FillIn(Translate("LoadErrors",
                                              "ColourLab's image decoder %1 could not be started "
                                              "(%2)"),
-                                   {decoder, std::strerror(error)}));
+                                   {decoder, SystemText(error)}));
 }
 
-std::string MiBText(std::int64_t bytes) {
-    return FillIn(Translate("LoadErrors", "%1 MiB"), {std::to_string((bytes + MiB - 1) / MiB)});
+std::string SystemText(int error) {
+    return std::strerror(error);
+}
+
+std::string MiBText(std::uint64_t bytes) {
+    constexpr auto mebibyte = static_cast<std::uint64_t>(MiB);
+    const std::uint64_t mebibytes = bytes / mebibyte + (bytes % mebibyte != 0 ? 1 : 0);
+    return FillIn(Translate("LoadErrors", "%1 MiB"), {std::to_string(mebibytes)});
 }

@@ -1,76 +1,51 @@
 #include "platform/imagefile/protocol/DecodeFailure.h"
 
-#include <cstring>
-
 namespace {
 
+constexpr auto FormatCount = static_cast<std::uint64_t>(ImageFormat::Unnamed) + 1;
+constexpr auto JpegKindCount = static_cast<std::uint64_t>(JpegKind::UnknownProcess) + 1;
 constexpr auto KindCount = static_cast<std::uint32_t>(FailureKind::ReadFailed) + 1;
 
-void AppendWord(std::string& bytes, std::uint32_t word) {
-    bytes.append(reinterpret_cast<const char*>(&word), sizeof word);
-}
+// The largest side a file can state, and the most channels a JPEG can have.
+constexpr std::uint64_t MaxSide = 0xffffffff;
+constexpr std::uint64_t MaxJpegChannels = 255;
+// Error numbers are small positive numbers (errno); the kernel's reach below 4096.
+constexpr std::uint64_t MaxErrorNumber = 4095;
 
-std::optional<std::uint32_t> TakeWord(std::string_view& bytes) {
-    std::uint32_t word = 0;
-    if (bytes.size() < sizeof word) {
-        return std::nullopt;
+// Whether first and second are numbers the kind can carry.
+bool Fits(FailureKind kind, std::uint64_t first, std::uint64_t second) {
+    switch (kind) {
+        case FailureKind::Truncated:
+        case FailureKind::Corrupt:
+        case FailureKind::QtCouldNotDecode:
+            return first < FormatCount && second == 0;
+        case FailureKind::UnreadableJpegKind:
+            return first < JpegKindCount &&
+                   (static_cast<JpegKind>(first) == JpegKind::SamplePrecision
+                        ? second >= 1 && second <= 16
+                        : second == 0);
+        case FailureKind::UnreadableColourSpace:
+            return first <= MaxJpegChannels && second == 0;
+        case FailureKind::TooManyPixels:
+            return first <= MaxSide && second <= MaxSide;
+        case FailureKind::OverLibjpegBudget:
+            return second == 0;
+        case FailureKind::ReadFailed:
+            return first >= 1 && first <= MaxErrorNumber && second == 0;
+        case FailureKind::NotAnImage:
+        case FailureKind::TooManyScans:
+        case FailureKind::OutOfMemory:
+            return first == 0 && second == 0;
     }
-    std::memcpy(&word, bytes.data(), sizeof word);
-    bytes.remove_prefix(sizeof word);
-    return word;
+    return false;
 }
 
 }  // namespace
 
-DecodeFailure::DecodeFailure(FailureKind kind, std::vector<std::string> details)
-    : kind_(kind), details_(std::move(details)) {}
-
-std::size_t DetailCountOf(FailureKind kind) {
-    switch (kind) {
-        case FailureKind::Corrupt:
-        case FailureKind::QtCouldNotDecode:
-        case FailureKind::TooManyPixels:
-            return 2;
-        case FailureKind::Truncated:
-        case FailureKind::UnreadableJpegKind:
-        case FailureKind::UnreadableColourSpace:
-        case FailureKind::OverLibjpegBudget:
-        case FailureKind::ReadFailed:
-            return 1;
-        default:
-            return 0;
-    }
-}
-
-std::string DecodeFailure::Serialized() const {
-    std::string bytes;
-    AppendWord(bytes, static_cast<std::uint32_t>(kind_));
-    AppendWord(bytes, static_cast<std::uint32_t>(details_.size()));
-    for (const std::string& detail : details_) {
-        AppendWord(bytes, static_cast<std::uint32_t>(detail.size()));
-        bytes += detail;
-    }
-    return bytes;
-}
-
-std::optional<DecodeFailure> DecodeFailure::Parse(std::string_view bytes) {
-    const std::optional<std::uint32_t> kind = TakeWord(bytes);
-    const std::optional<std::uint32_t> count = TakeWord(bytes);
-    if (!kind || !count || *kind >= KindCount ||
-        *count != DetailCountOf(static_cast<FailureKind>(*kind))) {
+std::optional<DecodeFailure> DecodeFailure::Checked(std::uint32_t kind, std::uint64_t first,
+                                                    std::uint64_t second) {
+    if (kind >= KindCount || !Fits(static_cast<FailureKind>(kind), first, second)) {
         return std::nullopt;
     }
-    std::vector<std::string> details;
-    for (std::uint32_t i = 0; i < *count; ++i) {
-        const std::optional<std::uint32_t> size = TakeWord(bytes);
-        if (!size || *size > bytes.size()) {
-            return std::nullopt;
-        }
-        details.emplace_back(bytes.substr(0, *size));
-        bytes.remove_prefix(*size);
-    }
-    if (!bytes.empty()) {
-        return std::nullopt;
-    }
-    return DecodeFailure(static_cast<FailureKind>(*kind), std::move(details));
+    return DecodeFailure(static_cast<FailureKind>(kind), first, second);
 }

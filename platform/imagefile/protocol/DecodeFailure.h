@@ -1,46 +1,83 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 // Why the decoder could not make an image of a file. The decoder process knows neither the file's
-// name nor the user's language: it sends the kind and its figures, and the window's process words
-// them (LoadErrors).
-enum class FailureKind : std::uint32_t {
-    NotAnImage,             // no details
-    Truncated,              // the format's name
-    Corrupt,                // the format's name, the decoder's words
-    QtCouldNotDecode,       // the format's name, Qt's words
-    UnreadableJpegKind,     // libjpeg's words (12-bit samples, lossless coding, ...)
-    UnreadableColourSpace,  // the number of channels
-    TooManyPixels,          // width, height
-    TooManyScans,           // no details
-    OverLibjpegBudget,      // the image's bytes
-    OutOfMemory,            // no details
-    ReadFailed,             // the system's words
+// name nor the user's language, and the window takes no words from it: a failure is a kind and at
+// most two numbers whose meaning the kind gives, and the window's process words it (LoadErrors).
+
+// The image formats a failure can name.
+enum class ImageFormat : std::uint32_t {
+    Jpeg,
+    Png,
+    Gif,
+    Xbm,
+    Bmp,
+    Ico,
+    Cur,
+    Pbm,
+    Pgm,
+    Ppm,
+    Xpm,
+    Unnamed,  // a format Qt reads that has no name here
 };
 
-class DecodeFailure : public std::exception {
+// The kinds of JPEG that ColourLab does not read.
+enum class JpegKind : std::uint32_t {
+    SamplePrecision,  // samples of other than 8 bits; the second number gives the bits
+    LosslessCoding,
+    HierarchicalCoding,
+    LinesDefinedLater,  // the height given only after the first scan (a DNL marker)
+    UnknownProcess,     // a coding process libjpeg-turbo was built without
+};
+
+enum class FailureKind : std::uint32_t {
+    NotAnImage,             // no numbers
+    Truncated,              // the format
+    Corrupt,                // the format
+    QtCouldNotDecode,       // the format
+    UnreadableJpegKind,     // the JpegKind; for SamplePrecision, the bits
+    UnreadableColourSpace,  // the number of channels
+    TooManyPixels,          // the width, the height
+    TooManyScans,           // no numbers
+    OverLibjpegBudget,      // the image's bytes
+    OutOfMemory,            // no numbers
+    ReadFailed,             // the system's error number (errno)
+};
+
+// Thrown inside the decoder process and sent to the window, which takes it back with Checked.
+// Plain data, so that a C library's decode state may hold one across a longjmp.
+class DecodeFailure {
 public:
-    explicit DecodeFailure(FailureKind kind, std::vector<std::string> details = {});
+    constexpr explicit DecodeFailure(FailureKind kind, std::uint64_t first = 0,
+                                     std::uint64_t second = 0)
+        : kind_(kind), first_(first), second_(second) {}
+    constexpr DecodeFailure(FailureKind kind, ImageFormat format)
+        : DecodeFailure(kind, static_cast<std::uint64_t>(format)) {}
+    constexpr DecodeFailure(JpegKind jpegKind, std::uint64_t bits = 0)
+        : DecodeFailure(FailureKind::UnreadableJpegKind, static_cast<std::uint64_t>(jpegKind),
+                        bits) {}
 
     FailureKind Kind() const { return kind_; }
-    const std::vector<std::string>& Details() const { return details_; }
-    const char* what() const noexcept override { return "the image could not be decoded"; }
+    std::uint64_t First() const { return first_; }
+    std::uint64_t Second() const { return second_; }
+    ImageFormat Format() const { return static_cast<ImageFormat>(first_); }
+    JpegKind Jpeg() const { return static_cast<JpegKind>(first_); }
 
-    // The bytes the decoder process sends, and the failure back from them; nothing when they are
-    // not a well-formed failure of a known kind with its details.
-    std::string Serialized() const;
-    static std::optional<DecodeFailure> Parse(std::string_view bytes);
+    // The failure the numbers give, as the window receives them; nothing when the kind is unknown
+    // or a number lies outside what the kind allows, so that every failure the window words
+    // means what it says.
+    static std::optional<DecodeFailure> Checked(std::uint32_t kind, std::uint64_t first,
+                                                std::uint64_t second);
 
 private:
     FailureKind kind_;
-    std::vector<std::string> details_;
+    std::uint64_t first_;
+    std::uint64_t second_;
 };
 
-// The number of details each kind carries.
-std::size_t DetailCountOf(FailureKind kind);
+// The failure to read the file, from the system's error number.
+inline DecodeFailure ReadFailure(int errorNumber) {
+    return DecodeFailure(FailureKind::ReadFailed, static_cast<std::uint64_t>(errorNumber));
+}

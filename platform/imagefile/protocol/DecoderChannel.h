@@ -2,37 +2,35 @@
 
 #include <cstdint>
 
-// How the window's process and the decoder process talk. The window opens the image file and
-// starts the decoder with these descriptors; the decoder puts its image, band by band, into a ring
-// of slots in memory both map, tells the window of each band by a message, and the window copies
-// it into its own image and hands the slot back; the copy runs on another core while the next band
-// is decoded. Slots of 128 KiB keep a band in the caches from the decoder's write to the window's
-// copy: a 24-megapixel JPEG loaded faster than with slots of 1 MiB, and with 64 KiB the messages
-// cost more than the caches save.
+// How the decoder process hands its image to the window's process: one byte stream over one pipe,
+// which the window reads straight into its own image. The stream holds the image's size, then its
+// pixels in bands of whole rows from the top, each band a record of its byte count followed by
+// those bytes, then a record that ends it; or, wherever it stops, a record of why there is no
+// image. Nothing is shared but the pipe, which only the decoder writes.
 
-// The descriptors the decoder process starts with.
-constexpr int ImageDescriptor = 3;       // the image file, read-only
-constexpr int RingDescriptor = 4;        // the ring, a memory file of RingBytes
-constexpr int ToWindowDescriptor = 5;    // messages to the window
-constexpr int FromWindowDescriptor = 6;  // the slots the window has copied, one word each
+// The descriptors the decoder process starts with, beside standard input, output and error, which
+// lead nowhere.
+constexpr int ImageDescriptor = 3;     // the image file, read-only
+constexpr int ToWindowDescriptor = 4;  // the stream's writing end
 
-constexpr std::uint32_t RingSlots = 8;
-constexpr std::uint64_t SlotBytes = std::uint64_t{1} << 17;
-constexpr std::uint64_t RingBytes = RingSlots * SlotBytes;
-
-enum class MessageKind : std::uint32_t {
-    ImageSize = 1,  // first: the width, second: the height; comes once, before any band
-    Band = 2,       // slot: where the band lies; first: its offset in the image's bytes (each band
-                    // follows the one before), second: its bytes
-    Failure = 3,    // second: the bytes of the DecodeFailure that follow the message
+enum class RecordKind : std::uint32_t {
+    ImageSize = 1,  // first: the width, second: the height; the stream's first record
+    Band = 2,       // first: the bytes of pixels that follow the record, at least one
+    End = 3,        // every pixel has been sent
+    Failure = 4,    // failure: the FailureKind; first and second: its numbers
 };
 
-struct DecoderMessage {
-    MessageKind kind;
-    std::uint32_t slot;
+struct StreamRecord {
+    RecordKind kind;
+    std::uint32_t failure;
     std::uint64_t first;
     std::uint64_t second;
 };
 
-// The most bytes a failure's description may take.
-constexpr std::uint64_t MaxFailureBytes = 64 * 1024;
+// The bytes of pixels a band holds at most, unless one row alone is larger: 128 KiB keeps a band in
+// the caches from the decoder's write to the window's read.
+constexpr std::uint64_t BandBytes = std::uint64_t{1} << 17;
+
+// The pipe's buffer, which the window asks for: room for a few bands, so that the decoder goes on
+// decoding while the window reads.
+constexpr int PipeBufferBytes = 1 << 20;

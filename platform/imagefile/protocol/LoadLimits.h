@@ -32,8 +32,8 @@ constexpr int MaxProgressiveScans = 500;
 // largest images within the limits decode in a few seconds.
 constexpr int DecoderCpuSeconds = 10;
 
-// The time the window waits for a decoder in all, should it wait on something other than the
-// processor.
+// The time the window waits for a decoder in all, should the decoder wait on something other than
+// the processor: then it has stopped answering, and the window ends it.
 constexpr int DecoderWallSeconds = 30;
 
 // The bytes of our image of width x height pixels.
