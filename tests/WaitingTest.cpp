@@ -3,7 +3,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPaintEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
@@ -88,4 +90,22 @@ TEST(WaitingForAnotherProcess, ClosingTheMainWindowStopsTheWorkThenClosesIt) {
         QCoreApplication::processEvents();
         EXPECT_FALSE(window.isVisible());
     }
+}
+
+// Keys typed during a wait reach the window only once the wait is over, in order.
+TEST(WaitingForAnotherProcess, InputMeanwhileIsHeldUntilTheWorkEnds) {
+    QLineEdit field;
+    field.show();
+    QCoreApplication::processEvents();
+    std::atomic<bool> typed = false;
+    QString duringTheWait;
+    QTimer::singleShot(0, &field, [&] {
+        QTest::keyClicks(&field, "ab");
+        duringTheWait = field.text();
+        typed = true;
+    });
+    RunWhileWindowWaits([&](const StopRequest&) { WaitUntil([&] { return bool(typed); }); });
+    EXPECT_EQ(duringTheWait, "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field.text(), "ab");
 }

@@ -8,48 +8,72 @@
 #include <QTimer>
 #include <QWidget>
 #include <exception>
+#include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
 PauseRecorder* recorder = nullptr;
 
-// While it lives, a request to close a window whose closing ends the program (the main window, not
-// the whole-picture window) is put off and stops the wait: the window closes once the wait has
-// ended, not seconds later or never.
-class CloseDuringWait : public QObject {
+// While it lives, the user's input to every window is held back, to be delivered in order once the
+// wait is over, as during a pause; but a request to close a window whose closing ends the program
+// (the main window, not the whole-picture window) stops the wait, and the window closes once it
+// has ended, with the input held meanwhile dropped. Qt's own way of holding input back while an
+// event loop runs holds the close request too: the program would end only after the load.
+class InputHeldDuringWait : public QObject {
 public:
-    explicit CloseDuringWait(const StopRequest& stop) : stop_(stop) {
+    explicit InputHeldDuringWait(const StopRequest& stop) : stop_(stop) {
         QCoreApplication::instance()->installEventFilter(this);
     }
-    ~CloseDuringWait() override { QCoreApplication::instance()->removeEventFilter(this); }
-    CloseDuringWait(const CloseDuringWait&) = delete;
-    CloseDuringWait& operator=(const CloseDuringWait&) = delete;
+    ~InputHeldDuringWait() override { QCoreApplication::instance()->removeEventFilter(this); }
+    InputHeldDuringWait(const InputHeldDuringWait&) = delete;
+    InputHeldDuringWait& operator=(const InputHeldDuringWait&) = delete;
 
-    // Closes the window whose close was put off, once control is back in the event loop.
-    void CloseNow() {
+    // Delivers the input held back, or closes the window whose close was put off, once control is
+    // back in the event loop.
+    void Release() {
         QCoreApplication::instance()->removeEventFilter(this);
         if (closing_) {
             QMetaObject::invokeMethod(closing_, &QWidget::close, Qt::QueuedConnection);
+            return;
+        }
+        for (auto& [receiver, event] : held_) {
+            if (receiver) {
+                QCoreApplication::postEvent(receiver, event.release());
+            }
         }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            return PutOffClose(watched, *event);
+        }
+        if (event->isInputEvent() || event->type() == QEvent::Shortcut) {
+            held_.emplace_back(watched, event->clone());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool PutOffClose(QObject* watched, QEvent& close) {
         auto* window = qobject_cast<QWidget*>(watched);
-        if (event->type() != QEvent::Close || window == nullptr || !window->isWindow() ||
+        if (window == nullptr || !window->isWindow() ||
             !window->testAttribute(Qt::WA_QuitOnClose)) {
             return false;
         }
-        event->ignore();
+        close.ignore();
         closing_ = window;
         stop_.Make();
         return true;
     }
 
-private:
     const StopRequest& stop_;
     QPointer<QWidget> closing_;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
 };
 
 }  // namespace
@@ -72,7 +96,7 @@ void Sleep(std::uint32_t milliseconds) {
 
 void RunKeepingWindowDrawn(const std::function<void(const StopRequest&)>& work) {
     const StopRequest stop;
-    CloseDuringWait closing(stop);
+    InputHeldDuringWait input(stop);
     QEventLoop waiting;
     std::exception_ptr failure;
     std::thread worker([&] {
@@ -83,9 +107,9 @@ void RunKeepingWindowDrawn(const std::function<void(const StopRequest&)>& work) 
         }
         QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    waiting.exec();
     worker.join();
-    closing.CloseNow();
+    input.Release();
     if (failure) {
         std::rethrow_exception(failure);
     }

@@ -19,7 +19,7 @@ void Sleep(std::uint32_t milliseconds);
 
 // Runs work that waits for another process on a thread of its own while the UI thread goes on
 // answering the window system, user input held until the work is done, as during Sleep. A request
-// to close a window meanwhile stops the work, and the window closes once the work has ended. An
+// to close the main window meanwhile stops the work, and the window closes once it has ended. An
 // exception the work throws comes out here. Installed as the program's way to wait (Waiting.h).
 void RunKeepingWindowDrawn(const std::function<void(const StopRequest&)>& work);
 

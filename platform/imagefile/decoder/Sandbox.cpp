@@ -58,6 +58,11 @@ bool EnterNamespaces() {
            EnterEmptyRoot();
 }
 
+// A rule on a call's first argument: a descriptor, or the process a signal goes to.
+scmp_arg_cmp FirstArgument(scmp_compare comparison, scmp_datum_t value) {
+    return {0, comparison, value, 0};
+}
+
 void Allow(scmp_filter_ctx filter, int call, std::initializer_list<scmp_arg_cmp> arguments = {}) {
     if (seccomp_rule_add_array(filter, SCMP_ACT_ALLOW, call,
                                static_cast<unsigned>(arguments.size()), arguments.begin()) != 0) {
@@ -83,7 +88,7 @@ void AllowDecoding(scmp_filter_ctx filter) {
         Allow(filter, call);
     }
     const auto descriptorIs = [](int descriptor) {
-        return SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(descriptor));
+        return FirstArgument(SCMP_CMP_EQ, static_cast<scmp_datum_t>(descriptor));
     };
     for (const int call : {SCMP_SYS(read), SCMP_SYS(readv), SCMP_SYS(pread64)}) {
         Allow(filter, call, {descriptorIs(ImageDescriptor)});
@@ -91,9 +96,10 @@ void AllowDecoding(scmp_filter_ctx filter) {
     for (const int call : {SCMP_SYS(write), SCMP_SYS(writev)}) {
         Allow(filter, call, {descriptorIs(ToWindowDescriptor)});
     }
-    Allow(filter, SCMP_SYS(tgkill), {SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(getpid()))});
+    Allow(filter, SCMP_SYS(tgkill),
+          {FirstArgument(SCMP_CMP_EQ, static_cast<scmp_datum_t>(getpid()))});
     if (UnderAddressSanitizer) {
-        const scmp_arg_cmp ownPipe = SCMP_A0(SCMP_CMP_GT, ToWindowDescriptor);
+        const scmp_arg_cmp ownPipe = FirstArgument(SCMP_CMP_GT, ToWindowDescriptor);
         for (const int call : {SCMP_SYS(read), SCMP_SYS(write)}) {
             Allow(filter, call, {ownPipe});
         }
