@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -62,7 +63,7 @@ void SendWholeImage() {
 
 void Behave(const std::string& behaviour) {
     if (behaviour == "crash") {
-        raise(SIGSEGV);
+        abort();  // SIGABRT, which AddressSanitizer leaves alone, unlike SIGSEGV
     } else if (behaviour == "spin") {
         const rlimit second{1, 2};
         setrlimit(RLIMIT_CPU, &second);
