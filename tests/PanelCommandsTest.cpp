@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -281,6 +282,40 @@ TEST_F(PanelCommands, ShortcutsWorkAnywhereInTheWindowAlsoInAField) {
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_NE(Viewer(), nullptr);
     EXPECT_EQ(static_cast<QLineEdit*>(field)->text(), "2") << "the field took none of the keys";
+}
+
+TEST_F(PanelCommands, SwatchReadoutShowsTheSwatchsReadoutInABoxThatScreenReadersRead) {
+    Type("100", "50", "200");
+    Click("CMYK");
+    Activate(window);
+    QWidget* field = window.findChild<QLineEdit*>("textBox1");
+    field->setFocus();
+    EXPECT_TRUE(field->whatsThis().contains("Ctrl+Shift+R")) << "the field's hint names the key";
+
+    QString title;
+    QString shown;
+    QString read;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        shown = box->text();
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            read += QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
+                        ->text(QAccessible::Name);
+        }
+        box->accept();
+    });
+    QTest::keyClick(field, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+
+    EXPECT_EQ(title, "Swatch readout");
+    const QString readout = Description("pictureBox1");
+    EXPECT_TRUE(readout.startsWith(shown)) << "the readout without the commands";
+    EXPECT_TRUE(
+        shown.startsWith("CMYK takes the black part out of cyan 100, magenta 50 and "
+                         "yellow 200:\n"))
+        << shown.toStdString();
+    EXPECT_TRUE(read.contains(shown)) << "a screen reader reads the readout";
 }
 
 TEST_F(PanelCommands, TheMenuKeyOrShiftF10OnAButtonListsEveryPanelCommand) {
