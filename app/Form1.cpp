@@ -256,8 +256,12 @@ void Form1::FollowImagePanel() {
     const std::optional<PanelPicture> picture = Picture();
     viewWholePicture.SetEnabled(picture.has_value());
     copyPicture.SetEnabled(picture.has_value());
-    viewer.SetPicture(picture ? &picture->shown : nullptr, [this](Point pixel) {
-        return PixelReadout(Picture().value(), pixel, UserNumberFormat());
+    if (!picture) {
+        viewer.SetPicture(nullptr, {});
+        return;
+    }
+    viewer.SetPicture(&picture->shown, [shown = *picture](Point pixel) {
+        return PixelReadout(shown, pixel, UserNumberFormat());
     });
 }
 
