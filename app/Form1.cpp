@@ -6,6 +6,7 @@
 
 #include "colour/SwatchReadout.h"
 #include "platform/toolkit/Clipboard.h"
+#include "platform/types/NumberFormat.h"
 #include "platform/types/Translation.h"
 
 namespace {
@@ -21,11 +22,15 @@ std::string WorkingDirectory() {
                           : path.toStdString();
 }
 
-std::string FieldHint(const std::string& meaning) {
-    return meaning + "\n" +
-           Translate("Form1",
-                     "A whole number, such as 128 or -10; the colour's channels must end up in "
-                     "0..255.");
+std::string FieldHint(const std::string& meaning, const std::string& readoutKey) {
+    return Lines({meaning,
+                  Translate("Form1",
+                            "A whole number, such as 128 or -10; the colour's channels must end "
+                            "up in 0..255."),
+                  FillIn(Translate("Form1",
+                                   "%1 shows the swatch's colour in every model, with the "
+                                   "working."),
+                         {readoutKey})});
 }
 
 // Names the file and the folder it is read from, as they are when the hint shows.
@@ -124,12 +129,16 @@ void Form1::AddPanelCommands() {
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { CopyPicture(); });
     setUpItem(copyColour, Translate("Form1", "Copy &colour"),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyColour(); });
+    setUpItem(swatchReadout, Translate("Form1", "Swatch &readout"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+              [this] { pictureBox1.ShowHint(Translate("Form1", "Swatch readout")); });
 
     pictureBox2.AddMenuItem(viewWholePicture);
     pictureBox2.AddMenuItem(copyPicture);
     pictureBox2.AddDoubleClick([this] { viewWholePicture.trigger(); });
     pictureBox1.AddMenuItem(copyColour);
-    for (MenuItem* item : {&viewWholePicture, &copyPicture, &copyColour}) {
+    pictureBox1.AddMenuItem(swatchReadout);
+    for (MenuItem* item : {&viewWholePicture, &copyPicture, &copyColour, &swatchReadout}) {
         AddMenuItem(*item);
     }
     viewer.AddMenuItem(copyPicture);
@@ -147,18 +156,20 @@ void Form1::DescribeControls() {
     pictureBox1.SetCommandsHint(
         FillIn(Translate("Form1",
                          "Copy colour, in its right-click menu or with %1, copies the swatch's "
-                         "colour as #RRGGBB text; the Menu key or Shift+F10 on a button lists it "
-                         "too."),
-               {copyColour.ShortcutText()}));
+                         "colour as #RRGGBB text, and %2 shows this readout in a window of its "
+                         "own. The Menu key or Shift+F10 on a button lists both too."),
+               {copyColour.ShortcutText(), swatchReadout.ShortcutText()}));
 
     textBox1.SetAccessibleName(Translate("Form1", "First component, red or cyan"));
-    textBox1.SetHint(FieldHint(Translate("Form1", "First component. RGB: red · CMY, CMYK: cyan.")));
+    const std::string readoutKey = swatchReadout.ShortcutText();
+    textBox1.SetHint(
+        FieldHint(Translate("Form1", "First component. RGB: red · CMY, CMYK: cyan."), readoutKey));
     textBox2.SetAccessibleName(Translate("Form1", "Second component, green or magenta"));
-    textBox2.SetHint(
-        FieldHint(Translate("Form1", "Second component. RGB: green · CMY, CMYK: magenta.")));
+    textBox2.SetHint(FieldHint(
+        Translate("Form1", "Second component. RGB: green · CMY, CMYK: magenta."), readoutKey));
     textBox3.SetAccessibleName(Translate("Form1", "Third component, blue or yellow"));
-    textBox3.SetHint(
-        FieldHint(Translate("Form1", "Third component. RGB: blue · CMY, CMYK: yellow.")));
+    textBox3.SetHint(FieldHint(
+        Translate("Form1", "Third component. RGB: blue · CMY, CMYK: yellow."), readoutKey));
 
     button1.SetHint(Translate("Form1",
                               "Clears the panel, then fills the swatch with the three fields as "
@@ -178,7 +189,7 @@ void Form1::DescribeControls() {
                               "beside the swatch; Cancel draws nothing."));
 
     pictureBox2.SetAccessibleName(Translate("Form1", "Image panel"));
-    DescribeNoPicture(Image());
+    DescribeImagePanel(Image());
     pictureBox2.SetCommandsHint(
         FillIn(Translate("Form1",
                          "Double-click it, or press %1, to see the whole picture in a window of "
@@ -198,7 +209,11 @@ SwatchPanel Form1::Swatch() {
 }
 
 ImagePanel Form1::Image() {
-    return {pictureBox2, g2, obrazok};
+    return {pictureBox2, g2, obrazok, fileCorner, shownAs};
+}
+
+std::optional<PanelPicture> Form1::Picture() {
+    return PictureOnPanel(Image());
 }
 
 void Form1::button1_Click() {
@@ -238,15 +253,21 @@ void Form1::FollowSwatchPanel() {
 }
 
 void Form1::FollowImagePanel() {
-    const Bitmap* shown = pictureBox2.ShownImage();
-    viewWholePicture.SetEnabled(shown != nullptr);
-    copyPicture.SetEnabled(shown != nullptr);
-    viewer.SetPicture(shown);
+    const std::optional<PanelPicture> picture = Picture();
+    viewWholePicture.SetEnabled(picture.has_value());
+    copyPicture.SetEnabled(picture.has_value());
+    if (!picture) {
+        viewer.SetPicture(nullptr, {});
+        return;
+    }
+    viewer.SetPicture(&picture->shown, [shown = *picture](Point pixel) {
+        return PixelReadout(shown, pixel, UserNumberFormat());
+    });
 }
 
 void Form1::CopyPicture() {
-    if (const Bitmap* shown = pictureBox2.ShownImage()) {
-        Clipboard::CopyImage(*shown);
+    if (const std::optional<PanelPicture> picture = Picture()) {
+        Clipboard::CopyImage(picture->shown);
     }
 }
 

@@ -16,7 +16,8 @@
 
 // The main window: the swatch panel with its component fields and colour buttons, and the
 // image panel with its image buttons. Each button runs one command. The panels' menus, and
-// shortcuts anywhere in the window, show the picture whole and copy the picture or the colour.
+// shortcuts anywhere in the window, show the picture whole, copy the picture or the colour, and
+// show the swatch's readout.
 class Form1 : public Form {
 public:
     Form1();
@@ -47,6 +48,8 @@ private:
     void button8_Click();  // "Color"
     void CopyPicture();
     void CopyColour();
+    // The picture the image panel shows, or none.
+    std::optional<PanelPicture> Picture();
 
     PictureBox pictureBox1;  // the swatch panel
     TextBox textBox1;
@@ -65,7 +68,9 @@ private:
     Graphics g;   // draws on the swatch panel
     Graphics g2;  // draws on the image panel
     SolidBrush Stetec;
-    Bitmap obrazok;  // the image of the last successful load; none after a failed one
+    Bitmap obrazok;     // the image of the last successful load; none after a failed one
+    Bitmap fileCorner;  // the file's colours of the corner the image panel shows
+    std::optional<ShownAs> shownAs;  // how the image panel shows obrazok; none without a picture
     ComponentValues values;
     const std::int32_t a = 50;          // swatch width
     const std::int32_t b = 80;          // swatch height
@@ -74,5 +79,6 @@ private:
     MenuItem viewWholePicture;
     MenuItem copyPicture;
     MenuItem copyColour;
+    MenuItem swatchReadout;
     PictureViewer viewer;  // shows obrazok, so it comes after it and goes before it
 };

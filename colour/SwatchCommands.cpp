@@ -6,6 +6,7 @@
 #include "platform/toolkit/ColorDialog.h"
 #include "platform/toolkit/Thread.h"
 #include "platform/toolkit/UserLocale.h"
+#include "platform/types/NumberFormat.h"
 #include "platform/types/Translation.h"
 
 namespace {
@@ -59,7 +60,7 @@ void RgbCommand(SwatchPanel panel) {
     ClearPanel(panel);
     ReadFields(panel, v.R, v.G, v.B);
     FillSwatch(panel, Color::FromArgb(v.R, v.G, v.B));
-    ShowReadout(panel, RgbSwatchReadout({v.R, v.G, v.B}, CurrentNumberFormat()));
+    ShowReadout(panel, RgbSwatchReadout({v.R, v.G, v.B}, UserNumberFormat()));
 }
 
 void CmyCommand(SwatchPanel panel) {
@@ -67,7 +68,7 @@ void CmyCommand(SwatchPanel panel) {
     ReadFields(panel, v.C, v.M, v.Y);
     StoreRgbOfCmy(v);
     FillSwatch(panel, Color::FromArgb(v.R, v.G, v.B));
-    ShowReadout(panel, CmySwatchReadout({v.C, v.M, v.Y}, {v.R, v.G, v.B}, CurrentNumberFormat()));
+    ShowReadout(panel, CmySwatchReadout({v.C, v.M, v.Y}, {v.R, v.G, v.B}, UserNumberFormat()));
 }
 
 void CmykCommand(SwatchPanel panel) {
@@ -81,7 +82,7 @@ void CmykCommand(SwatchPanel panel) {
     v.Y = cmyk.Y;
     StoreRgbOfCmy(v);
     FillSwatch(panel, Color::FromArgb(v.R, v.G, v.B));
-    ShowReadout(panel, CmykSwatchReadout(read, {v.R, v.G, v.B}, CurrentNumberFormat()));
+    ShowReadout(panel, CmykSwatchReadout(read, {v.R, v.G, v.B}, UserNumberFormat()));
 }
 
 void AlfaCommand(SwatchPanel panel) {
@@ -91,7 +92,7 @@ void AlfaCommand(SwatchPanel panel) {
         FillRectangle(panel, 30, 30, Color::FromArgb(alpha, 0, 255, 0));
         Sleep(FramePause);
     }
-    ShowReadout(panel, AlfaSwatchReadout(Color::Blue(), CurrentNumberFormat()));
+    ShowReadout(panel, AlfaSwatchReadout(Color::Blue(), UserNumberFormat()));
 }
 
 void ColorCommand(SwatchPanel panel) {
@@ -102,6 +103,6 @@ void ColorCommand(SwatchPanel panel) {
     if (dialog.ShowDialog() == DialogResult::OK) {
         panel.Stetec.SetColor(dialog.GetColor());
         panel.g.FillEllipse(panel.Stetec, 50, 50, 60, 25);
-        ShowReadout(panel, ChosenColourReadout(dialog.GetColor(), CurrentNumberFormat()));
+        ShowReadout(panel, ChosenColourReadout(dialog.GetColor(), UserNumberFormat()));
     }
 }

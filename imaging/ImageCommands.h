@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "imaging/PixelFilters.h"
 #include "imaging/PixelReadout.h"
 #include "platform/toolkit/Graphics.h"
@@ -16,6 +18,11 @@ struct ImagePanel {
     Graphics& g2;
     // The image of the last successful load; none while a load runs, nor after a failed one.
     Bitmap& obrazok;
+    // The file's own colours of the corner of obrazok the panel shows, kept before BW or Sepia
+    // filters it: no more than the panel's 296 x 200 pixels, whatever the image's size.
+    Bitmap& fileCorner;
+    // How the panel shows obrazok; none while it holds no picture.
+    std::optional<ShownAs>& shownAs;
 };
 
 // "Open": clears the panel, then loads the image file and shows it unchanged.
@@ -23,5 +30,9 @@ void OpenCommand(ImagePanel panel);
 // "BW" and "Sepia": loads the image file, then clears the panel, filters the whole image and
 // shows it `shown`, grey or sepia, as `map` makes it. A failed load leaves the panel as it was.
 void FilteredImageCommand(ImagePanel panel, PixelMap map, ShownAs shown);
-// Has the panel's hint and description say that it holds no picture, as before the first command.
-void DescribeNoPicture(ImagePanel panel);
+// Has the panel's hint and description say what the panel holds now; each command calls it
+// whenever that changes, so that screen readers hear of it.
+void DescribeImagePanel(ImagePanel panel);
+// The picture the panel shows, or none: the one answer to whether there is a picture, which the
+// panel's readout, the whole-picture window and copying all take.
+std::optional<PanelPicture> PictureOnPanel(ImagePanel panel);

@@ -30,32 +30,50 @@ const char* ShownText(ShownAs as) {
                         "per image pixel.");
 }
 
-std::string PictureShown(const Bitmap& picture, const ShownPicture& shown,
-                         const NumberFormat& format) {
-    return Lines({FillIn(Translate("PixelReadout", ShownText(shown.as)),
-                         {shown.file, WholeNumber(picture.Width(), format),
-                          WholeNumber(picture.Height(), format)}),
+std::string PictureShown(const PanelPicture& picture, const NumberFormat& format) {
+    return Lines({FillIn(Translate("PixelReadout", ShownText(picture.as)),
+                         {picture.file, WholeNumber(picture.shown.Width(), format),
+                          WholeNumber(picture.shown.Height(), format)}),
                   Translate("PixelReadout",
                             "Rest the pointer on the picture to see the pixel under it and what "
                             "BW and Sepia make of it.")});
 }
 
-std::string PixelLine(const Bitmap& picture, PanelPoint point, Color pixel,
-                      const NumberFormat& format) {
-    const std::string position =
-        FillIn(Translate("PixelReadout",
-                         "Pixel (%1, %2) of the %3 × %4 picture: %5 · red %6, green %7, blue %8"),
-               {WholeNumber(point.x, format), WholeNumber(point.y, format),
-                WholeNumber(picture.Width(), format), WholeNumber(picture.Height(), format),
-                HexRgb(pixel), WholeNumber(pixel.R(), format), WholeNumber(pixel.G(), format),
-                WholeNumber(pixel.B(), format)});
-    if (pixel.A() == 255) {
-        return position;
+// The pixel's colour in the file, where it is known: everywhere when the picture is shown
+// unchanged, in the kept corner otherwise.
+std::optional<Color> FileColour(const PanelPicture& picture, Point point) {
+    if (picture.as == ShownAs::Unchanged) {
+        return picture.shown.GetPixel(point.x, point.y);
     }
-    return Lines(
-        {position,
-         FillIn(Translate("PixelReadout", "Its alpha is %1 of 255: BW and Sepia make it opaque."),
-                {WholeNumber(pixel.A(), format)})});
+    if (point.x < picture.fileCorner.Width() && point.y < picture.fileCorner.Height()) {
+        return picture.fileCorner.GetPixel(point.x, point.y);
+    }
+    return std::nullopt;
+}
+
+std::string PositionLine(const char* text, const PanelPicture& picture, Point point, Color pixel,
+                         const NumberFormat& format) {
+    return FillIn(
+        Translate("PixelReadout", text),
+        {WholeNumber(point.x, format), WholeNumber(point.y, format),
+         WholeNumber(picture.shown.Width(), format), WholeNumber(picture.shown.Height(), format),
+         HexRgb(pixel), WholeNumber(pixel.R(), format), WholeNumber(pixel.G(), format),
+         WholeNumber(pixel.B(), format)});
+}
+
+std::string AlphaLine(Color pixel, const NumberFormat& format) {
+    return FillIn(Translate("PixelReadout", "Its alpha is %1 of 255: BW and Sepia make it opaque."),
+                  {WholeNumber(pixel.A(), format)});
+}
+
+std::string ShownLine(ShownAs as, Color pixel, const NumberFormat& format) {
+    const char* text =
+        as == ShownAs::Gray
+            ? Translatable("PixelReadout", "Shown in grey: %1 · red %2, green %3, blue %4")
+            : Translatable("PixelReadout", "Shown in sepia: %1 · red %2, green %3, blue %4");
+    return FillIn(Translate("PixelReadout", text),
+                  {HexRgb(pixel), WholeNumber(pixel.R(), format), WholeNumber(pixel.G(), format),
+                   WholeNumber(pixel.B(), format)});
 }
 
 std::string GrayLine(Color pixel, const NumberFormat& format) {
@@ -78,26 +96,66 @@ std::string SepiaLine(Color pixel, const NumberFormat& format) {
                    WholeNumber(sepia.B(), format), WholeNumber(2 * SepiaDepth, format)});
 }
 
+// The working of both filters from the file's colour, which is what BW and Sepia start from.
+std::string FilePixel(const PanelPicture& picture, Point point, Color file,
+                      const NumberFormat& format) {
+    std::string readout = PositionLine(
+        Translatable("PixelReadout",
+                     "Pixel (%1, %2) of the %3 × %4 picture, in the file: %5 · red %6, green %7, "
+                     "blue %8"),
+        picture, point, file, format);
+    if (file.A() != 255) {
+        readout = Lines({readout, AlphaLine(file, format)});
+    }
+    if (picture.as != ShownAs::Unchanged) {
+        readout = Lines(
+            {readout, ShownLine(picture.as, picture.shown.GetPixel(point.x, point.y), format)});
+    }
+    return Lines({readout, GrayLine(file, format), SepiaLine(file, format)});
+}
+
+// A filtered pixel beyond the kept corner: what is shown, and no guess at the file's colour.
+std::string ShownPixelOnly(const PanelPicture& picture, Point point, const NumberFormat& format) {
+    const char* text = picture.as == ShownAs::Gray
+                           ? Translatable("PixelReadout",
+                                          "Pixel (%1, %2) of the %3 × %4 picture, shown in grey: "
+                                          "%5 · red %6, green %7, blue %8")
+                           : Translatable("PixelReadout",
+                                          "Pixel (%1, %2) of the %3 × %4 picture, shown in "
+                                          "sepia: %5 · red %6, green %7, blue %8");
+    return Lines(
+        {PositionLine(text, picture, point, picture.shown.GetPixel(point.x, point.y), format),
+         FillIn(Translate("PixelReadout",
+                          "The file's colour here is not kept: only that of the %1 × %2 corner "
+                          "the image panel shows is. After Open, every pixel gives it."),
+                {WholeNumber(picture.fileCorner.Width(), format),
+                 WholeNumber(picture.fileCorner.Height(), format)})});
+}
+
 }  // namespace
 
-std::string ImagePanelReadout(const Bitmap& picture, const std::optional<ShownPicture>& shown,
-                              std::optional<PanelPoint> pointer, const NumberFormat& format) {
-    if (!shown || picture.Width() == 0) {
+std::string ImagePanelReadout(const std::optional<PanelPicture>& picture,
+                              std::optional<Point> pointer, const NumberFormat& format) {
+    if (!picture) {
         return NoPicture();
     }
     if (!pointer) {
-        return PictureShown(picture, *shown, format);
+        return PictureShown(*picture, format);
     }
-    const PanelPoint point = *pointer;
-    if (point.x < 0 || point.y < 0 || point.x >= picture.Width() || point.y >= picture.Height()) {
-        return FillIn(
-            Translate("PixelReadout",
-                      "(%1, %2) lies beyond the %3 × %4 picture: there is no pixel "
-                      "here."),
-            {WholeNumber(point.x, format), WholeNumber(point.y, format),
-             WholeNumber(picture.Width(), format), WholeNumber(picture.Height(), format)});
+    return PixelReadout(*picture, *pointer, format);
+}
+
+std::string PixelReadout(const PanelPicture& picture, Point point, const NumberFormat& format) {
+    const Bitmap& shown = picture.shown;
+    if (point.x < 0 || point.y < 0 || point.x >= shown.Width() || point.y >= shown.Height()) {
+        return FillIn(Translate("PixelReadout",
+                                "(%1, %2) lies beyond the %3 × %4 picture: there is no pixel "
+                                "here."),
+                      {WholeNumber(point.x, format), WholeNumber(point.y, format),
+                       WholeNumber(shown.Width(), format), WholeNumber(shown.Height(), format)});
     }
-    const Color pixel = picture.GetPixel(point.x, point.y);
-    return Lines({PixelLine(picture, point, pixel, format), GrayLine(pixel, format),
-                  SepiaLine(pixel, format)});
+    if (const std::optional<Color> file = FileColour(picture, point)) {
+        return FilePixel(picture, point, *file, format);
+    }
+    return ShownPixelOnly(picture, point, format);
 }

@@ -4,17 +4,20 @@ Run by AccessibilityBusTest.sh inside a private D-Bus session, with Debian's pyt
 python3-pyatspi. It starts a virtual display (Xvfb), the session's accessibility bus
 (at-spi-bus-launcher) and the program with Qt's accessibility on, then reads and presses the
 window through AT-SPI alone: the first focus, fields set and "RGB" pressed with the swatch's
-description then naming the colour, and a press during ALFA that waits until ALFA has ended.
-It stops only the processes it started.
+description then naming the colour, the swatch's readout shown in a box by its shortcut, the
+whole-picture window's probe moved by a key and its readout announced, and a press during ALFA
+that waits until ALFA has ended. It stops only the processes it started.
 Usage: AccessibilityBusTest.py PROGRAM
 """
 
 import os
 import select
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 PROGRAM = os.path.abspath(sys.argv[1])
 ALFA_SECONDS = 256 * 0.05
@@ -46,6 +49,18 @@ def check(condition, message):
     if not condition:
         fail(message)
     print("PASS: " + message, flush=True)
+
+
+def write_png(path, pixels):
+    """A PNG of one row of opaque pixels, each (red, green, blue)."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data)))
+    row = b"\0" + bytes(channel for pixel in pixels for channel in pixel)
+    with open(path, "wb") as file:
+        file.write(b"\x89PNG\r\n\x1a\n" +
+                   chunk(b"IHDR", struct.pack(">IIBBBBB", len(pixels), 1, 8, 2, 0, 0, 0)) +
+                   chunk(b"IDAT", zlib.compress(row)) + chunk(b"IEND", b""))
 
 
 def start_display():
@@ -93,12 +108,15 @@ def main():
     # these events.
     focused = []
     described = []
+    probed = []  # the whole-picture window's descriptions, as announced
 
     def heard(event):
         if event.type.startswith("object:state-changed:focused") and event.detail1:
             focused.append(event.source.name)
         elif event.type == "object:property-change:accessible-description":
             described.append((time.monotonic(), event.source.name))
+            if event.source.name == "Whole picture":
+                probed.append(event.source.description)
 
     pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused",
                                            "object:property-change:accessible-description")
@@ -115,6 +133,7 @@ def main():
         return False
 
     folder = tempfile.TemporaryDirectory()
+    write_png(os.path.join(folder.name, "motyl.jpg"), [(212, 140, 37), (1, 1, 1)])
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        LC_ALL="C.UTF-8", LANGUAGE="")
     environment.pop("WAYLAND_DISPLAY", None)
@@ -173,6 +192,47 @@ def main():
           "after the fields are set and RGB pressed, the swatch's description names the colour")
     check(described and described[-1][1] == "Swatch panel",
           "and the new description is announced")
+
+    def focus_window(title):
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title,
+                        "windowfocus", "--sync"], check=True, timeout=10,
+                       stdout=subprocess.DEVNULL)
+
+    def labels(accessible):
+        found = [accessible.name] if accessible.getRoleName() == "label" else []
+        for child in accessible:
+            if child is not None:
+                found += labels(child)
+        return found
+
+    def swatch_readout_box():
+        for child in application():
+            if child is not None and child.name == "Swatch readout":
+                return child
+        return None
+
+    subprocess.run(["xdotool", "key", "ctrl+shift+r"], check=True, timeout=10)
+    check(wait_for(lambda: swatch_readout_box() is not None, 5),
+          "Ctrl+Shift+R shows a box named Swatch readout")
+    check(any("RGB: 255, 128, 0 · #FF8000" in label for label in labels(swatch_readout_box())),
+          "which reads out the swatch's readout")
+    subprocess.run(["xdotool", "key", "Return"], check=True, timeout=10)
+    check(wait_for(lambda: swatch_readout_box() is None, 5), "Return closes it")
+
+    focus_window("^Form1$")
+    press("Open")
+    check(wait_for(lambda: "Shows motyl.jpg unchanged" in controls["Image panel"].description,
+                   5), "Open shows the picture")
+    subprocess.run(["xdotool", "key", "ctrl+shift+v"], check=True, timeout=10)
+    focus_window("^Whole picture")
+    subprocess.run(["xdotool", "key", "Right"], check=True, timeout=10)
+    check(wait_for(lambda: any(told.startswith(
+              "Pixel (1, 0) of the 2 × 1 picture, in the file: #010101 · red 1, green 1, blue 1\n"
+              "BW: grey = (0.3 × 1 + 0.59 × 1) + 0.11 × 1 = 0.9999999999999999, truncated: 0")
+              for told in probed), 5),
+          "the probe of the whole-picture window, moved by a key, announces its pixel")
+    subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
+    focus_window("^Form1$")
 
     set_fields("1", "2", "3")
     pressed = time.monotonic()

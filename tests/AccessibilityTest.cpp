@@ -304,7 +304,7 @@ TEST(Translation, ThePanelMenusAndTheWholePictureWindowGoThroughQtsTranslators) 
     }
     QCoreApplication::removeTranslator(&marking);
 
-    EXPECT_EQ(texts.size(), 3u + 3u + 6u) << "three panel items; the viewer's title, name, "
+    EXPECT_EQ(texts.size(), 4u + 3u + 6u) << "four panel items; the viewer's title, name, "
                                              "description and six items";
     for (const QString& text : texts) {
         EXPECT_TRUE(text.startsWith("‹")) << text.toStdString();

@@ -122,31 +122,3 @@ TEST_F(GraphicsTest, EveryDrawingIsPaintedOnTheScreenBeforeTheCommandGoesOn) {
         EXPECT_TRUE(watch.painted.contains(c.area)) << c.drawing;
     }
 }
-
-TEST_F(GraphicsTest, ThePanelShowsAnImageWholeUntilTheNextDrawingOrUntilTheImageIsEmptied) {
-    Bitmap image(50, 50);
-    struct Case {
-        const char* after;
-        std::function<void()> step;
-        bool showsTheImage;
-    };
-    for (const Case& c : {Case{"drawing the image", [&] { g.DrawImage(image, 0, 0); }, true},
-                          {"a rectangle", [&] { g.FillRectangle(brush, 60, 0, 5, 5); }, false},
-                          {"drawing it again", [&] { g.DrawImage(image, 0, 0); }, true},
-                          {"a clear", [&] { g.Clear(Color::Blue()); }, false},
-                          {"an ellipse over it",
-                           [&] {
-                               g.DrawImage(image, 0, 0);
-                               g.FillEllipse(brush, 2, 3, 20, 10);
-                           },
-                           false},
-                          {"emptying the image",
-                           [&] {
-                               g.DrawImage(image, 0, 0);
-                               image = Bitmap();
-                           },
-                           false}}) {
-        c.step();
-        EXPECT_EQ(panel.ShownImage(), c.showsTheImage ? &image : nullptr) << "after " << c.after;
-    }
-}

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "app/Form1.h"
 #include "imaging/ImageCommands.h"
@@ -56,7 +57,9 @@ TEST(ImageCommandsMemory, ASecondLoadNeverHoldsTheFirstImageBeside) {
     box.SetSize({296, 200});
     Graphics g2 = box.CreateGraphics();
     Bitmap obrazok;
-    ImagePanel panel{box, g2, obrazok};
+    Bitmap fileCorner;
+    std::optional<ShownAs> shownAs;
+    ImagePanel panel{box, g2, obrazok, fileCorner, shownAs};
     OpenCommand(panel);
     ASSERT_EQ(obrazok.Width(), Width);
 

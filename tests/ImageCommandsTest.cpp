@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 #include "imaging/ImageCommands.h"
 #include "imaging/PixelFilters.h"
@@ -83,7 +84,7 @@ TEST_F(ImageCommands, AMissingFileIsReportedAndOnlyOpenClearsThePanel) {
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
 }
 
-TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCorner) {
+TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCornerAndKeepItsColours) {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
@@ -94,7 +95,9 @@ TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCorner) {
     box.SetSize({296, 200});
     Graphics g2 = box.CreateGraphics();
     Bitmap obrazok;
-    ImagePanel panel{box, g2, obrazok};
+    Bitmap fileCorner;
+    std::optional<ShownAs> shownAs;
+    ImagePanel panel{box, g2, obrazok, fileCorner, shownAs};
     FilteredImageCommand(panel, SepiaPixel, ShownAs::Sepia);
     QDir::setCurrent(previous);
 
@@ -103,4 +106,8 @@ TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCorner) {
     EXPECT_EQ(obrazok.GetPixel(639, 479), SepiaPixel(Color::FromWord(picture.pixel(639, 479))));
     EXPECT_EQ(Color::FromWord(box.grab().toImage().pixel(295, 199)),
               SepiaPixel(Color::FromWord(picture.pixel(295, 199))));
+    // The file's own colours are kept for the shown corner alone, for the readouts.
+    ASSERT_EQ(fileCorner.Width(), 296);
+    ASSERT_EQ(fileCorner.Height(), 200);
+    EXPECT_EQ(fileCorner.GetPixel(295, 199), Color::FromWord(picture.pixel(295, 199)));
 }

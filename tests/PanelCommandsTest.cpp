@@ -4,7 +4,11 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +20,7 @@
 #include "imaging/PixelFilters.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/PictureViewer.h"
+#include "platform/types/Translation.h"
 #include "tests/MainWindowDriver.h"
 #include "tests/TestPicture.h"
 
@@ -279,6 +284,40 @@ TEST_F(PanelCommands, ShortcutsWorkAnywhereInTheWindowAlsoInAField) {
     EXPECT_EQ(static_cast<QLineEdit*>(field)->text(), "2") << "the field took none of the keys";
 }
 
+TEST_F(PanelCommands, SwatchReadoutShowsTheSwatchsReadoutInABoxThatScreenReadersRead) {
+    Type("100", "50", "200");
+    Click("CMYK");
+    Activate(window);
+    QWidget* field = window.findChild<QLineEdit*>("textBox1");
+    field->setFocus();
+    EXPECT_TRUE(field->whatsThis().contains("Ctrl+Shift+R")) << "the field's hint names the key";
+
+    QString title;
+    QString shown;
+    QString read;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        shown = box->text();
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            read += QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
+                        ->text(QAccessible::Name);
+        }
+        box->accept();
+    });
+    QTest::keyClick(field, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+
+    EXPECT_EQ(title, "Swatch readout");
+    const QString readout = Description("pictureBox1");
+    EXPECT_TRUE(readout.startsWith(shown)) << "the readout without the commands";
+    EXPECT_TRUE(
+        shown.startsWith("CMYK takes the black part out of cyan 100, magenta 50 and "
+                         "yellow 200:\n"))
+        << shown.toStdString();
+    EXPECT_TRUE(read.contains(shown)) << "a screen reader reads the readout";
+}
+
 TEST_F(PanelCommands, TheMenuKeyOrShiftF10OnAButtonListsEveryPanelCommand) {
     Click("Open");  // no file: the panel shows no picture
     TakeErrors();
@@ -295,9 +334,10 @@ TEST_F(PanelCommands, TheMenuKeyOrShiftF10OnAButtonListsEveryPanelCommand) {
         popup->close();
     });
     QTest::keyClick(button, Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(listed,
-              (std::vector<std::pair<QString, bool>>{
-                  {"View whole picture", false}, {"Copy picture", false}, {"Copy colour", false}}));
+    EXPECT_EQ(listed, (std::vector<std::pair<QString, bool>>{{"View whole picture", false},
+                                                             {"Copy picture", false},
+                                                             {"Copy colour", false},
+                                                             {"Swatch readout", true}}));
 }
 
 TEST_F(PanelCommands, PanelsTellHowToReachTheirCommandsAndTheViewerIsNamed) {
@@ -325,6 +365,144 @@ TEST_F(PanelCommands, PanelsTellHowToReachTheirCommandsAndTheViewerIsNamed) {
     EXPECT_EQ(viewer->text(QAccessible::Name), "Whole picture");
     for (const char* part : {"Ctrl+0", "Ctrl+9", "Escape"}) {
         EXPECT_TRUE(viewer->text(QAccessible::Description).contains(part)) << part;
+    }
+}
+
+namespace {
+
+// Where the picture differs between two grabs of the window: the outline of the probe.
+QRect Differences(const QImage& before, const QImage& after) {
+    QRect differing;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                differing |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return differing;
+}
+
+}  // namespace
+
+TEST_F(PanelCommands, TheWholePictureWindowsProbeReadsThePixelTheArrowKeysMoveItTo) {
+    // Larger than the panel, so that only its top-left 296 x 200 pixels keep the file's colours.
+    QImage picture = TestPicture(400, 300).convertToFormat(QImage::Format_RGB32);
+    picture.setPixel(1, 0, qRgb(212, 140, 37));
+    picture.setPixel(11, 1, qRgb(128, 128, 128));
+    picture.setPixel(350, 250, qRgb(1, 1, 1));
+    SavePictureFile(picture);
+    Click("Sepia");
+    Pick("pictureBox2", "View whole picture");
+    QAbstractScrollArea* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    Activate(*viewer);
+    EXPECT_TRUE(viewer->hasFocus());
+    QTest::keyClick(viewer, Qt::Key_0, Qt::ControlModifier);
+    const auto line = [viewer] { return viewer->findChild<QLabel*>()->text().toStdString(); };
+    EXPECT_EQ(line(), "Move the pointer over the picture, or press an arrow key, to read a pixel.");
+
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<std::string> readout;
+    };
+    for (const Step& step : std::initializer_list<Step>{
+             {Qt::Key_Right,
+              Qt::NoModifier,
+              {"Pixel (1, 0) of the 400 × 300 picture, in the file: #D48C25 · red 212, green "
+               "140, blue 37",
+               "Shown in sepia: #E6E696 · red 230, green 230, blue 150",
+               "BW: grey = (0.3 × 212 + 0.59 × 140) + 0.11 × 37 = 150.26999999999998, "
+               "truncated: 150",
+               "Sepia: (230, 230, 150): red and green are the grey raised by 80, at most 255; "
+               "blue is the grey"}},
+             {Qt::Key_Right, Qt::ShiftModifier, {}},
+             {Qt::Key_Down,
+              Qt::NoModifier,
+              {"Pixel (11, 1) of the 400 × 300 picture, in the file: #808080 · red 128, green "
+               "128, blue 128",
+               "Shown in sepia: #CFCF7F · red 207, green 207, blue 127",
+               "BW: grey = (0.3 × 128 + 0.59 × 128) + 0.11 × 128 = 127.99999999999999, "
+               "truncated: 127",
+               "Sepia: (207, 207, 127): red and green are the grey raised by 80, at most 255; "
+               "blue is the grey"}}}) {
+        QTest::keyClick(viewer, step.key, step.modifiers);
+        if (!step.readout.empty()) {
+            const std::string readout =
+                Lines({step.readout[0], step.readout[1], step.readout[2], step.readout[3]});
+            EXPECT_EQ(line(), readout);
+            // Qt tells screen readers of each change of the description, which leads with it.
+            const std::string heard = QAccessible::queryAccessibleInterface(viewer)
+                                          ->text(QAccessible::Description)
+                                          .toStdString();
+            EXPECT_TRUE(heard.starts_with(readout + "\n")) << "a screen reader hears: " << heard;
+        }
+    }
+
+    // Beyond the kept corner, what is shown, and no guess at the file's colour; after Open, the
+    // file's colour is the one shown.
+    for (int i = 0; i < 34; ++i) {
+        QTest::keyClick(viewer, Qt::Key_Right, Qt::ShiftModifier);
+    }
+    QTest::keyClick(viewer, Qt::Key_Left);
+    for (int i = 0; i < 25; ++i) {
+        QTest::keyClick(viewer, Qt::Key_Down, Qt::ShiftModifier);
+    }
+    QTest::keyClick(viewer, Qt::Key_Up);
+    EXPECT_EQ(line(),
+              "Pixel (350, 250) of the 400 × 300 picture, shown in sepia: #505000 · red 80, green "
+              "80, blue 0\nThe file's colour here is not kept: only that of the 296 × 200 corner "
+              "the image panel shows is. After Open, every pixel gives it.");
+    Click("Open");
+    EXPECT_TRUE(
+        line().starts_with("Pixel (350, 250) of the 400 × 300 picture, in the file: "
+                           "#010101 · red 1, green 1, blue 1\nBW: grey"))
+        << line();
+
+    // The probe stays on the picture.
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(viewer, Qt::Key_Right, Qt::ShiftModifier);
+    }
+    EXPECT_TRUE(line().starts_with("Pixel (399, 250) ")) << line();
+
+    // The pointer moves the probe too, and a thin outline marks its pixel, enlarged or not.
+    const auto point = [viewer](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, viewer->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewer->viewport(), &move);
+    };
+    QTest::keyClick(viewer, Qt::Key_0, Qt::ControlModifier);
+    const QPoint there(100, 80);
+    for (const int zoomSteps : {0, 3}) {
+        for (int i = 0; i < zoomSteps; ++i) {
+            QTest::keyClick(viewer, Qt::Key_Plus, Qt::ControlModifier);
+        }
+        point({20, 20});
+        const QImage before = ViewerShows();
+        point(there);
+        const QImage after = ViewerShows();
+        const QRect around(there - QPoint(12, 12), QSize(25, 25));
+        const QRect outline =
+            Differences(before.copy(around), after.copy(around)).translated(around.topLeft());
+        // An image pixel spans at most 3 window pixels at these zooms, with 2 pixels of outline
+        // on each side.
+        EXPECT_TRUE(outline.contains(there)) << "zoomed in " << zoomSteps << " times";
+        EXPECT_LE(outline.width(), 3 + 4) << "zoomed in " << zoomSteps << " times";
+        EXPECT_GE(outline.width(), 1 + 4) << "zoomed in " << zoomSteps << " times";
+        EXPECT_EQ(after.pixel(there), before.pixel(there)) << "the pixel itself shows";
+
+        // The pixel read is the one under the pointer, and the keys go on from it.
+        static const QRegularExpression position("^Pixel \\((\\d+), (\\d+)\\) .*: (#[0-9A-F]{6}) ");
+        const QRegularExpressionMatch read = position.match(QString::fromStdString(line()));
+        ASSERT_TRUE(read.hasMatch()) << line();
+        const int x = read.captured(1).toInt();
+        const int y = read.captured(2).toInt();
+        EXPECT_EQ(after.pixel(there), picture.pixel(x, y)) << x << ", " << y;
+        EXPECT_EQ(read.captured(3), QColor(picture.pixel(x, y)).name().toUpper());
+        QTest::keyClick(viewer, Qt::Key_Right);
+        EXPECT_TRUE(line().starts_with(QString("Pixel (%1, %2) ").arg(x + 1).arg(y).toStdString()))
+            << line();
     }
 }
 

@@ -3,19 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "imaging/ImageCommands.h"
-#include "imaging/PixelFilters.h"
 #include "tests/MainWindowDriver.h"
 
 namespace {
 
-// The swatch panel's readout after a colour command: the lines it must hold, each in full.
+// The swatch panel's readout after a colour command: the lines it must hold, each in full. The
+// numbers are grouped as English writes them, which is what these tests run in.
 struct ReadoutCase {
     const char* command;
     const char* first;
@@ -58,8 +57,8 @@ const ReadoutCase ReadoutCases[] = {
      "128",
      "255",
      {"K = the smallest of the three = 0, so 255 − K = 255",
-      "C' = (0 − 0) × 255 / 255 = 0 / 255 = 0", "M' = (128 − 0) × 255 / 255 = 32640 / 255 = 128",
-      "Y' = (255 − 0) × 255 / 255 = 65025 / 255 = 255", "RGB: 255, 127, 0 · #FF7F00",
+      "C' = (0 − 0) × 255 / 255 = 0 / 255 = 0", "M' = (128 − 0) × 255 / 255 = 32,640 / 255 = 128",
+      "Y' = (255 − 0) × 255 / 255 = 65,025 / 255 = 255", "RGB: 255, 127, 0 · #FF7F00",
       "HSV: hue 30°, saturation 100%, value 100%"}},
     // K = 254, the largest black part that leaves something to divide by.
     {"CMYK",
@@ -77,7 +76,7 @@ const ReadoutCase ReadoutCases[] = {
      "16843011",
      "0",
      "0",
-     {"C' = (16843011 − 0) × 255 / 255 = 509 / 255 = 1",
+     {"C' = (16,843,011 − 0) × 255 / 255 = 509 / 255 = 1",
       "Each division is truncated toward zero. Some of these steps passed the 32-bit range and "
       "wrapped around, as whole numbers in ColourLab do.",
       "RGB: 254, 255, 255 · #FEFFFF"}},
@@ -87,24 +86,24 @@ const ReadoutCase ReadoutCases[] = {
      "-10",
      {"CMYK takes the black part out of cyan 0, magenta 0 and yellow -10:",
       "K = the smallest of the three = -10, so 255 − K = 265",
-      "C' = (0 − (-10)) × 255 / 265 = 2550 / 265 = 9",
+      "C' = (0 − (-10)) × 255 / 265 = 2,550 / 265 = 9",
       "Y' = (-10 − (-10)) × 255 / 265 = 0 / 265 = 0", "RGB: 246, 246, 255 · #F6F6FF"}},
     // 255 / -745 truncates toward zero.
     {"CMYK",
      "1001",
      "1000",
      "1000",
-     {"K = the smallest of the three = 1000, so 255 − K = -745",
-      "C' = (1001 − 1000) × 255 / (-745) = 255 / (-745) = 0", "RGB: 255, 255, 255 · #FFFFFF"}},
+     {"K = the smallest of the three = 1,000, so 255 − K = -745",
+      "C' = (1,001 − 1,000) × 255 / (-745) = 255 / (-745) = 0", "RGB: 255, 255, 255 · #FFFFFF"}},
 };
 
 // The one CMYK readout shown whole, so that its lines are also checked for their order.
 const char* const CmykOf100_50_200 =
     "CMYK takes the black part out of cyan 100, magenta 50 and yellow 200:\n"
     "K = the smallest of the three = 50, so 255 − K = 205\n"
-    "C' = (100 − 50) × 255 / 205 = 12750 / 205 = 62\n"
+    "C' = (100 − 50) × 255 / 205 = 12,750 / 205 = 62\n"
     "M' = (50 − 50) × 255 / 205 = 0 / 205 = 0\n"
-    "Y' = (200 − 50) × 255 / 205 = 38250 / 205 = 186\n"
+    "Y' = (200 − 50) × 255 / 205 = 38,250 / 205 = 186\n"
     "Each division is truncated toward zero.\n"
     "The swatch is the CMY colour of 62, 0, 186:\n"
     "red = 255 − 62 = 193, green = 255 − 0 = 255, blue = 255 − 186 = 69\n"
@@ -209,39 +208,85 @@ TEST_F(SwatchReadout, AfterAlfaGivesTheLastFramesBlendAndAfterColorThePickedColo
 
 namespace {
 
-// A picture whose pixels show the grey working at its edges: the example of the README, grey
-// levels just below a whole number, white, and a half-transparent pixel.
+// A pixel of the readout's picture, with what the readout must say of it and what BW and Sepia
+// show there, all worked out by hand (IEEE doubles, each step rounded on its own).
+struct PixelCase {
+    int x, y;
+    QRgb file;
+    const char* fileText;  // #RRGGBB and red, green, blue
+    const char* working;   // of the grey level
+    int gray;
+    int sepiaRed;  // sepia's red and green; its blue is the grey
+};
+
+const PixelCase PixelCases[] = {
+    // The README's example.
+    {0, 0, qRgb(212, 140, 37), "#D48C25 · red 212, green 140, blue 37",
+     "(0.3 × 212 + 0.59 × 140) + 0.11 × 37 = 150.26999999999998", 150, 230},
+    // Grey levels whose sum falls just below a whole number, so truncation takes one off.
+    {1, 0, qRgb(1, 1, 1), "#010101 · red 1, green 1, blue 1",
+     "(0.3 × 1 + 0.59 × 1) + 0.11 × 1 = 0.9999999999999999", 0, 80},
+    {2, 0, qRgb(128, 128, 128), "#808080 · red 128, green 128, blue 128",
+     "(0.3 × 128 + 0.59 × 128) + 0.11 × 128 = 127.99999999999999", 127, 207},
+    {3, 0, qRgb(0, 23, 13), "#00170D · red 0, green 23, blue 13",
+     "(0.3 × 0 + 0.59 × 23) + 0.11 × 13 = 14.999999999999998", 14, 94},
+    {4, 0, qRgb(10, 10, 10), "#0A0A0A · red 10, green 10, blue 10",
+     "(0.3 × 10 + 0.59 × 10) + 0.11 × 10 = 9.999999999999998", 9, 89},
+    // Sums that are whole, or halves, as doubles.
+    {0, 1, qRgb(255, 255, 255), "#FFFFFF · red 255, green 255, blue 255",
+     "(0.3 × 255 + 0.59 × 255) + 0.11 × 255 = 255", 255, 255},
+    {1, 1, qRgb(0, 1, 31), "#00011F · red 0, green 1, blue 31",
+     "(0.3 × 0 + 0.59 × 1) + 0.11 × 31 = 4", 4, 84},
+    {2, 1, qRgb(176, 176, 176), "#B0B0B0 · red 176, green 176, blue 176",
+     "(0.3 × 176 + 0.59 × 176) + 0.11 × 176 = 176", 176, 255},
+    {3, 1, qRgb(255, 0, 0), "#FF0000 · red 255, green 0, blue 0",
+     "(0.3 × 255 + 0.59 × 0) + 0.11 × 0 = 76.5", 76, 156},
+    // Half transparent: the filters make it opaque.
+    {4, 1, qRgba(200, 100, 50, 128), "#C86432 · red 200, green 100, blue 50",
+     "(0.3 × 200 + 0.59 × 100) + 0.11 × 50 = 124.5", 124, 204},
+};
+
 QImage ReadoutPicture() {
-    QImage picture(3, 2, QImage::Format_ARGB32);
-    picture.setPixel(0, 0, qRgb(212, 140, 37));
-    picture.setPixel(1, 0, qRgb(1, 1, 1));
-    picture.setPixel(2, 0, qRgb(255, 255, 255));
-    picture.setPixel(0, 1, qRgb(0, 23, 13));
-    picture.setPixel(1, 1, qRgba(200, 100, 50, 128));
-    picture.setPixel(2, 1, qRgb(176, 176, 176));
+    QImage picture(5, 2, QImage::Format_ARGB32);
+    for (const PixelCase& c : PixelCases) {
+        picture.setPixel(c.x, c.y, c.file);
+    }
     return picture;
 }
 
-// What the image panel's readout must say of a pixel, worked out by the filters themselves.
-QStringList PixelReadoutOf(int x, int y, Color pixel) {
-    const Color sepia = SepiaPixel(pixel);
+Color GrayOf(const PixelCase& c) {
+    return Color::FromArgb(c.gray, c.gray, c.gray);
+}
+
+Color SepiaOf(const PixelCase& c) {
+    return Color::FromArgb(c.sepiaRed, c.sepiaRed, c.gray);
+}
+
+QString ChannelsText(Color colour) {
+    return QString::asprintf("#%02X%02X%02X · red %d, green %d, blue %d", colour.R(), colour.G(),
+                             colour.B(), colour.R(), colour.G(), colour.B());
+}
+
+// What the image panel's readout must say of a pixel after `command`: the file's colour, the
+// colour shown when a filter changed it, and the working of both filters from the file's colour.
+QStringList PixelReadoutOf(const PixelCase& c, std::string_view command) {
     QStringList lines{
-        QString::asprintf("Pixel (%d, %d) of the 3 × 2 picture: #%02X%02X%02X · red %d, green "
-                          "%d, blue %d",
-                          x, y, pixel.R(), pixel.G(), pixel.B(), pixel.R(), pixel.G(), pixel.B())};
-    if (pixel.A() != 255) {
+        QString::asprintf("Pixel (%d, %d) of the 5 × 2 picture, in the file: ", c.x, c.y) +
+        c.fileText};
+    if (qAlpha(c.file) != 255) {
         lines << QString::asprintf("Its alpha is %d of 255: BW and Sepia make it opaque.",
-                                   pixel.A());
+                                   qAlpha(c.file));
     }
-    lines << QString::asprintf("BW: grey = (0.3 × %d + 0.59 × %d) + 0.11 × %d = ", pixel.R(),
-                               pixel.G(), pixel.B()) +
-                 QString::number(GraySum(pixel.R(), pixel.G(), pixel.B()), 'g',
-                                 QLocale::FloatingPointShortest) +
-                 QString::asprintf(", truncated: %d", GrayLevel(pixel.R(), pixel.G(), pixel.B()))
+    if (command == "BW") {
+        lines << "Shown in grey: " + ChannelsText(GrayOf(c));
+    } else if (command == "Sepia") {
+        lines << "Shown in sepia: " + ChannelsText(SepiaOf(c));
+    }
+    lines << QString("BW: grey = ") + c.working + QString::asprintf(", truncated: %d", c.gray)
           << QString::asprintf(
                  "Sepia: (%d, %d, %d): red and green are the grey raised by 80, at most 255; blue "
                  "is the grey",
-                 sepia.R(), sepia.G(), sepia.B());
+                 c.sepiaRed, c.sepiaRed, c.gray);
     return lines;
 }
 
@@ -256,6 +301,7 @@ protected:
     QStringList HoverPixel(int x, int y) {
         return LinesOf(ReadoutPart(Hover("pictureBox2", {x, y})));
     }
+    Color PanelPixel(int x, int y) { return Color::FromWord(Shown("pictureBox2").pixel(x, y)); }
 
     QTemporaryDir folder;
     QString previous;
@@ -263,37 +309,26 @@ protected:
 
 }  // namespace
 
-TEST_F(PixelReadout, GivesThePixelUnderThePointerAndWhatTheFiltersMakeOfIt) {
-    const QImage picture = ReadoutPicture();
-    struct Case {
-        const char* command;
-        std::function<Color(Color)> shown;
-    };
-    for (const Case& c : {Case{"Open", [](Color pixel) { return pixel; }}, {"BW", GrayPixel}}) {
-        Click(c.command);
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                const Color pixel = c.shown(Color::FromWord(picture.pixel(x, y)));
-                EXPECT_EQ(HoverPixel(x, y).join('\n').toStdString(),
-                          PixelReadoutOf(x, y, pixel).join('\n').toStdString())
-                    << c.command << " at " << x << ", " << y;
-            }
+// BW and Sepia read the file afresh, so whatever the panel shows, the readout works from the
+// file's colour, and what it predicts is what pressing BW or Sepia then shows there.
+TEST_F(PixelReadout, AfterEachImageCommandPredictsWhatBwAndSepiaThenShow) {
+    for (const char* command : {"Open", "BW", "Sepia"}) {
+        Click(command);
+        for (const PixelCase& c : PixelCases) {
+            EXPECT_EQ(HoverPixel(c.x, c.y).join('\n').toStdString(),
+                      PixelReadoutOf(c, command).join('\n').toStdString())
+                << command << " at " << c.x << ", " << c.y;
+        }
+        Click("BW");
+        for (const PixelCase& c : PixelCases) {
+            EXPECT_EQ(PanelPixel(c.x, c.y), GrayOf(c)) << "BW after " << command;
+        }
+        Click("Sepia");
+        for (const PixelCase& c : PixelCases) {
+            EXPECT_EQ(PanelPixel(c.x, c.y), SepiaOf(c)) << "Sepia after " << command;
         }
     }
     EXPECT_TRUE(TakeErrors().empty());
-}
-
-TEST_F(PixelReadout, ShowsTheWorkingOfTheReadmesExampleAndOfAGreyJustBelowAWholeNumber) {
-    Click("Open");
-    const QStringList example = HoverPixel(0, 0);
-    EXPECT_EQ(example.value(1),
-              "BW: grey = (0.3 × 212 + 0.59 × 140) + 0.11 × 37 = 150.26999999999998, "
-              "truncated: 150");
-    EXPECT_EQ(example.value(2),
-              "Sepia: (230, 230, 150): red and green are the grey raised by 80, at most 255; "
-              "blue is the grey");
-    EXPECT_EQ(HoverPixel(1, 0).value(1),
-              "BW: grey = (0.3 × 1 + 0.59 × 1) + 0.11 × 1 = 0.9999999999999999, truncated: 0");
 }
 
 TEST_F(PixelReadout, HasNoPixelBeyondThePictureNorWhileThereIsNoPicture) {
@@ -302,10 +337,10 @@ TEST_F(PixelReadout, HasNoPixelBeyondThePictureNorWhileThereIsNoPicture) {
     EXPECT_TRUE(noPicture.contains("no pixels to see")) << noPicture.toStdString();
 
     Click("Open");
-    EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {3, 0})),
-              "(3, 0) lies beyond the 3 × 2 picture: there is no pixel here.");
+    EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {5, 0})),
+              "(5, 0) lies beyond the 5 × 2 picture: there is no pixel here.");
     EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {200, 150})),
-              "(200, 150) lies beyond the 3 × 2 picture: there is no pixel here.");
+              "(200, 150) lies beyond the 5 × 2 picture: there is no pixel here.");
 
     // The panel keeps showing the picture of the last "Open", but the failed load let it go.
     ASSERT_TRUE(QFile::remove(PictureFileName));

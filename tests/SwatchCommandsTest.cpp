@@ -108,19 +108,24 @@ TEST_F(SwatchCommands, AlfaPlays256FramesFadingTheOverlapFromGreenToBlue) {
 }
 
 TEST_F(SwatchCommands, ScreenReaderPressesDuringAlfaWaitUntilItEndsThenRunInOrder) {
-    // As a screen reader presses a button: through the button's accessible action.
+    // As a screen reader presses a button: through the button's accessible action, which holds
+    // the button down and clicks it a moment later.
     const auto press = [this](const char* name) {
-        QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(name))
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
+        auto* button = window.findChild<QPushButton*>(name);
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(button->isDown()) << name << " is pressed";
+        return button;
     };
     Type("10", "20", "30");
     std::vector<Color> corner;
     PauseRecorder pauses([&] {
         if (pauses.Pauses().size() == 20) {
-            press("button1");   // RGB
-            press("button2");   // CMY
-            QTest::qWait(300);  // the presses' animated clicks land meanwhile
+            const QPushButton* rgb = press("button1");
+            const QPushButton* cmy = press("button2");
+            // Both clicks land meanwhile, inside ALFA, and must wait for it.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !rgb->isDown() && !cmy->isDown(); }, 5000))
+                << "the presses' clicks never landed";
         }
         corner.push_back(Swatch(10, 10));
     });

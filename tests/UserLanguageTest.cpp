@@ -31,13 +31,14 @@ struct DesktopLanguage {
     const char* cancel;       // its button
     const char* formatError;  // ColourLab's heading of a format error
     const char* grayWorking;  // with the locale's decimal point
+    const char* fourDigits;   // 1001 - 1000, grouped only where the locale groups four digits
 };
 
 const DesktopLanguage Languages[] = {
     {"de_DE.UTF-8", "Farbauswahl", "Abbrechen", "Formatfehler",
-     "(0,3 × 212 + 0,59 × 140) + 0,11 × 37 = 150,26999999999998"},
+     "(0,3 × 212 + 0,59 × 140) + 0,11 × 37 = 150,26999999999998", "(1.001 − 1.000)"},
     {"es_ES.UTF-8", "Selecciona color", "Cancelar", "Error de formato",
-     "(0,3 × 212 + 0,59 × 140) + 0,11 × 37 = 150,26999999999998"},
+     "(0,3 × 212 + 0,59 × 140) + 0,11 × 37 = 150,26999999999998", "(1001 − 1000)"},
 };
 
 const DesktopLanguage& Desktop() {
@@ -229,4 +230,23 @@ TEST_F(LanguageOfTheDesktop, TheGreyWorkingWritesNumbersAsTheLocaleDoes) {
     Click("Open");
     const QString pixel = Hover("pictureBox2", {0, 0});
     EXPECT_TRUE(pixel.contains(Desktop().grayWorking)) << pixel.toStdString();
+}
+
+// Both languages group the digits of longer numbers with a dot, in readouts and error reports.
+TEST_F(LanguageOfTheDesktop, ReadoutsAndErrorReportsGroupDigitsAsTheLocaleDoes) {
+    Type("0", "128", "255");
+    Click("CMYK");
+    const QString product = Description("pictureBox1");
+    EXPECT_TRUE(product.contains("65.025 / 255")) << product.toStdString();
+
+    Type("1001", "1000", "1000");
+    Click("CMYK");
+    const QString fourDigits = Description("pictureBox1");
+    EXPECT_TRUE(fourDigits.contains(Desktop().fourDigits)) << fourDigits.toStdString();
+
+    Type("1000000", "0", "0");
+    Click("RGB");
+    ASSERT_EQ(errors.Reports().size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(errors.Reports()[0].message).contains("1.000.000"))
+        << errors.Reports()[0].message;
 }

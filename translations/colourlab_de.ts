@@ -250,12 +250,24 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>Kein Bild zum Zeigen: Das letzte Open, BW oder Sepia hat keines gezeigt. Das nächste, das ein Bild zeigt, zeigt es auch hier.</translation>
     </message>
     <message>
-        <source>Copy colour, in its right-click menu or with %1, copies the swatch&apos;s colour as #RRGGBB text; the Menu key or Shift+F10 on a button lists it too.</source>
-        <translation>„Farbe kopieren“ in ihrem Rechtsklickmenü oder mit %1 kopiert die Farbe des Farbfelds als Text #RRGGBB; die Menütaste oder Umschalt+F10 auf einer Schaltfläche bietet es ebenfalls an.</translation>
-    </message>
-    <message>
         <source>Double-click it, or press %1, to see the whole picture in a window of its own; %2 copies the picture. Both are in its right-click menu, and in the menu that the Menu key or Shift+F10 opens on a button.</source>
         <translation>Ein Doppelklick darauf oder %1 zeigt das ganze Bild in einem eigenen Fenster; %2 kopiert das Bild. Beides steht in ihrem Rechtsklickmenü und in dem Menü, das die Menütaste oder Umschalt+F10 auf einer Schaltfläche öffnet.</translation>
+    </message>
+    <message>
+        <source>%1 shows the swatch&apos;s colour in every model, with the working.</source>
+        <translation>%1 zeigt die Farbe der Farbfläche in jedem Farbmodell, mit dem Rechenweg.</translation>
+    </message>
+    <message>
+        <source>Swatch &amp;readout</source>
+        <translation>&amp;Anzeige der Farbfläche</translation>
+    </message>
+    <message>
+        <source>Swatch readout</source>
+        <translation>Anzeige der Farbfläche</translation>
+    </message>
+    <message>
+        <source>Copy colour, in its right-click menu or with %1, copies the swatch&apos;s colour as #RRGGBB text, and %2 shows this readout in a window of its own. The Menu key or Shift+F10 on a button lists both too.</source>
+        <translation>„Farbe kopieren“ in ihrem Rechtsklickmenü oder mit %1 kopiert die Farbe der Farbfläche als Text #RRGGBB, und %2 zeigt diese Anzeige in einem eigenen Fenster. Die Menütaste oder Umschalt+F10 auf einer Schaltfläche bietet beides ebenfalls an.</translation>
     </message>
 </context>
 <context>
@@ -448,10 +460,6 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>Ganzes Bild</translation>
     </message>
     <message>
-        <source>The picture at full resolution. Ctrl with plus or minus, or Ctrl with the mouse wheel, zooms; Ctrl+0 shows it 1:1 and Ctrl+9 fits it to the window. The arrow keys scroll, Escape closes, and the Menu key or Shift+F10 lists these commands.</source>
-        <translation>Das Bild in voller Auflösung. Strg mit Plus oder Minus oder Strg mit dem Mausrad zoomt; Strg+0 zeigt es 1:1 und Strg+9 passt es ins Fenster ein. Die Pfeiltasten verschieben den Ausschnitt, Escape schließt, und die Menütaste oder Umschalt+F10 listet diese Befehle auf.</translation>
-    </message>
-    <message>
         <source>Zoom &amp;in</source>
         <translation>Ver&amp;größern</translation>
     </message>
@@ -475,13 +483,17 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <source>Whole picture – %1%</source>
         <translation>Ganzes Bild – %1 %</translation>
     </message>
+    <message>
+        <source>The picture at full resolution. The pointer or the arrow keys move a probe over it, Shift with an arrow 10 pixels at a step, and the line under the picture reads the pixel. Ctrl with plus or minus, or Ctrl with the mouse wheel, zooms; Ctrl+0 shows it 1:1 and Ctrl+9 fits it to the window. Escape closes, and the Menu key or Shift+F10 lists these commands.</source>
+        <translation>Das Bild in voller Auflösung. Der Mauszeiger oder die Pfeiltasten bewegen eine Sonde darüber, Umschalt mit einem Pfeil 10 Pixel auf einmal, und die Zeile unter dem Bild liest das Pixel vor. Strg mit Plus oder Minus oder Strg mit dem Mausrad zoomt; Strg+0 zeigt es 1:1 und Strg+9 passt es ins Fenster ein. Escape schließt, und die Menütaste oder Umschalt+F10 listet diese Befehle auf.</translation>
+    </message>
+    <message>
+        <source>Move the pointer over the picture, or press an arrow key, to read a pixel.</source>
+        <translation>Bewegen Sie den Mauszeiger über das Bild oder drücken Sie eine Pfeiltaste, um ein Pixel zu lesen.</translation>
+    </message>
 </context>
 <context>
     <name>PixelReadout</name>
-    <message>
-        <source>Pixel (%1, %2) of the %3 × %4 picture: %5 · red %6, green %7, blue %8</source>
-        <translation>Pixel (%1, %2) des Bildes von %3 × %4: %5 · Rot %6, Grün %7, Blau %8</translation>
-    </message>
     <message>
         <source>Its alpha is %1 of 255: BW and Sepia make it opaque.</source>
         <translation>Sein Alpha ist %1 von 255: BW und Sepia machen es deckend.</translation>
@@ -521,6 +533,30 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>Rest the pointer on the picture to see the pixel under it and what BW and Sepia make of it.</source>
         <translation>Lassen Sie den Zeiger auf dem Bild ruhen, um das Pixel darunter zu sehen und was BW und Sepia daraus machen.</translation>
+    </message>
+    <message>
+        <source>Shown in grey: %1 · red %2, green %3, blue %4</source>
+        <translation>In Grau gezeigt: %1 · Rot %2, Grün %3, Blau %4</translation>
+    </message>
+    <message>
+        <source>Shown in sepia: %1 · red %2, green %3, blue %4</source>
+        <translation>In Sepia gezeigt: %1 · Rot %2, Grün %3, Blau %4</translation>
+    </message>
+    <message>
+        <source>Pixel (%1, %2) of the %3 × %4 picture, in the file: %5 · red %6, green %7, blue %8</source>
+        <translation>Pixel (%1, %2) des Bildes von %3 × %4, in der Datei: %5 · Rot %6, Grün %7, Blau %8</translation>
+    </message>
+    <message>
+        <source>Pixel (%1, %2) of the %3 × %4 picture, shown in grey: %5 · red %6, green %7, blue %8</source>
+        <translation>Pixel (%1, %2) des Bildes von %3 × %4, in Grau gezeigt: %5 · Rot %6, Grün %7, Blau %8</translation>
+    </message>
+    <message>
+        <source>Pixel (%1, %2) of the %3 × %4 picture, shown in sepia: %5 · red %6, green %7, blue %8</source>
+        <translation>Pixel (%1, %2) des Bildes von %3 × %4, in Sepia gezeigt: %5 · Rot %6, Grün %7, Blau %8</translation>
+    </message>
+    <message>
+        <source>The file&apos;s colour here is not kept: only that of the %1 × %2 corner the image panel shows is. After Open, every pixel gives it.</source>
+        <translation>Die Farbe der Datei ist hier nicht aufbewahrt: nur die der Ecke von %1 × %2, die die Bildfläche zeigt. Nach Open nennt jedes Pixel sie.</translation>
     </message>
 </context>
 <context>

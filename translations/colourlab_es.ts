@@ -250,12 +250,24 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>No hay imagen que mostrar: el último Open, BW o Sepia no mostró ninguna. El próximo que muestre una imagen la mostrará también aquí.</translation>
     </message>
     <message>
-        <source>Copy colour, in its right-click menu or with %1, copies the swatch&apos;s colour as #RRGGBB text; the Menu key or Shift+F10 on a button lists it too.</source>
-        <translation>«Copiar el color», en su menú del botón derecho o con %1, copia el color de la muestra como texto #RRGGBB; la tecla de menú o Mayús+F10 sobre un botón también lo ofrece.</translation>
-    </message>
-    <message>
         <source>Double-click it, or press %1, to see the whole picture in a window of its own; %2 copies the picture. Both are in its right-click menu, and in the menu that the Menu key or Shift+F10 opens on a button.</source>
         <translation>Haga doble clic en él, o pulse %1, para ver la imagen entera en una ventana propia; %2 copia la imagen. Ambas órdenes están en su menú del botón derecho y en el menú que abre la tecla de menú o Mayús+F10 sobre un botón.</translation>
+    </message>
+    <message>
+        <source>%1 shows the swatch&apos;s colour in every model, with the working.</source>
+        <translation>%1 muestra el color de la muestra en cada modelo, con las cuentas.</translation>
+    </message>
+    <message>
+        <source>Swatch &amp;readout</source>
+        <translation>&amp;Lectura de la muestra</translation>
+    </message>
+    <message>
+        <source>Swatch readout</source>
+        <translation>Lectura de la muestra</translation>
+    </message>
+    <message>
+        <source>Copy colour, in its right-click menu or with %1, copies the swatch&apos;s colour as #RRGGBB text, and %2 shows this readout in a window of its own. The Menu key or Shift+F10 on a button lists both too.</source>
+        <translation>«Copiar el color», en su menú del botón derecho o con %1, copia el color de la muestra como texto #RRGGBB, y %2 muestra esta lectura en una ventana propia. La tecla de menú o Mayús+F10 sobre un botón también ofrece ambas.</translation>
     </message>
 </context>
 <context>
@@ -448,10 +460,6 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>Imagen entera</translation>
     </message>
     <message>
-        <source>The picture at full resolution. Ctrl with plus or minus, or Ctrl with the mouse wheel, zooms; Ctrl+0 shows it 1:1 and Ctrl+9 fits it to the window. The arrow keys scroll, Escape closes, and the Menu key or Shift+F10 lists these commands.</source>
-        <translation>La imagen a resolución completa. Ctrl con más o menos, o Ctrl con la rueda del ratón, cambia el zoom; Ctrl+0 la muestra 1:1 y Ctrl+9 la ajusta a la ventana. Las teclas de flecha desplazan, Escape cierra, y la tecla de menú o Mayús+F10 enumera estas órdenes.</translation>
-    </message>
-    <message>
         <source>Zoom &amp;in</source>
         <translation>&amp;Acercar</translation>
     </message>
@@ -475,13 +483,17 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <source>Whole picture – %1%</source>
         <translation>Imagen entera – %1 %</translation>
     </message>
+    <message>
+        <source>The picture at full resolution. The pointer or the arrow keys move a probe over it, Shift with an arrow 10 pixels at a step, and the line under the picture reads the pixel. Ctrl with plus or minus, or Ctrl with the mouse wheel, zooms; Ctrl+0 shows it 1:1 and Ctrl+9 fits it to the window. Escape closes, and the Menu key or Shift+F10 lists these commands.</source>
+        <translation>La imagen a resolución completa. El puntero o las teclas de flecha mueven una sonda sobre ella, Mayús con una flecha 10 píxeles de una vez, y la línea bajo la imagen lee el píxel. Ctrl con más o menos, o Ctrl con la rueda del ratón, cambia el zoom; Ctrl+0 la muestra 1:1 y Ctrl+9 la ajusta a la ventana. Escape cierra, y la tecla de menú o Mayús+F10 enumera estas órdenes.</translation>
+    </message>
+    <message>
+        <source>Move the pointer over the picture, or press an arrow key, to read a pixel.</source>
+        <translation>Mueva el puntero sobre la imagen, o pulse una tecla de flecha, para leer un píxel.</translation>
+    </message>
 </context>
 <context>
     <name>PixelReadout</name>
-    <message>
-        <source>Pixel (%1, %2) of the %3 × %4 picture: %5 · red %6, green %7, blue %8</source>
-        <translation>Píxel (%1, %2) de la imagen de %3 × %4: %5 · rojo %6, verde %7, azul %8</translation>
-    </message>
     <message>
         <source>Its alpha is %1 of 255: BW and Sepia make it opaque.</source>
         <translation>Su alfa es %1 de 255: BW y Sepia lo vuelven opaco.</translation>
@@ -521,6 +533,30 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>Rest the pointer on the picture to see the pixel under it and what BW and Sepia make of it.</source>
         <translation>Deja el puntero quieto sobre la imagen para ver el píxel que hay debajo y lo que BW y Sepia hacen con él.</translation>
+    </message>
+    <message>
+        <source>Shown in grey: %1 · red %2, green %3, blue %4</source>
+        <translation>Mostrado en gris: %1 · rojo %2, verde %3, azul %4</translation>
+    </message>
+    <message>
+        <source>Shown in sepia: %1 · red %2, green %3, blue %4</source>
+        <translation>Mostrado en sepia: %1 · rojo %2, verde %3, azul %4</translation>
+    </message>
+    <message>
+        <source>Pixel (%1, %2) of the %3 × %4 picture, in the file: %5 · red %6, green %7, blue %8</source>
+        <translation>Píxel (%1, %2) de la imagen de %3 × %4, en el archivo: %5 · rojo %6, verde %7, azul %8</translation>
+    </message>
+    <message>
+        <source>Pixel (%1, %2) of the %3 × %4 picture, shown in grey: %5 · red %6, green %7, blue %8</source>
+        <translation>Píxel (%1, %2) de la imagen de %3 × %4, mostrado en gris: %5 · rojo %6, verde %7, azul %8</translation>
+    </message>
+    <message>
+        <source>Pixel (%1, %2) of the %3 × %4 picture, shown in sepia: %5 · red %6, green %7, blue %8</source>
+        <translation>Píxel (%1, %2) de la imagen de %3 × %4, mostrado en sepia: %5 · rojo %6, verde %7, azul %8</translation>
+    </message>
+    <message>
+        <source>The file&apos;s colour here is not kept: only that of the %1 × %2 corner the image panel shows is. After Open, every pixel gives it.</source>
+        <translation>El color del archivo no se guarda aquí: solo el de la esquina de %1 × %2 que muestra el panel de la imagen. Tras Open, cada píxel lo da.</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/toolkit/Geometry.h"
+#include "platform/types/Geometry.h"
 
 // The layout settings every control shares, and what it tells the user about itself, over the
 // Qt widget that shows it.
@@ -55,6 +55,10 @@ public:
 
     // The hint as it holds now, with no pointer: what screen readers are told beyond the name.
     QString Description() const { return Hint(std::nullopt); }
+    // The same, without how to reach the control's commands.
+    QString HintAlone() const {
+        return hint_ ? QString::fromStdString(hint_(std::nullopt)) : QString();
+    }
 
     static constexpr const char* TabIndexProperty = "colourlabTabIndex";
 

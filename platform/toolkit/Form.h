@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/toolkit/Geometry.h"
+#include "platform/types/Geometry.h"
 
 class MenuItem;
 

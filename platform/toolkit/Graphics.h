@@ -23,8 +23,7 @@ public:
     void FillEllipse(const SolidBrush& brush, std::int32_t x, std::int32_t y, std::int32_t width,
                      std::int32_t height);
     // Draws the image with its top-left corner at (x, y), one panel pixel per image pixel;
-    // only the part that lies on the panel is drawn. The panel then shows that image, whole,
-    // until something else is drawn on it.
+    // only the part that lies on the panel is drawn.
     void DrawImage(const Bitmap& image, std::int32_t x, std::int32_t y);
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/toolkit/PictureBox.h"
 
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,28 +20,20 @@ Color PictureBox::BackColor() const {
 }
 
 void PictureBox::Draw(QRect area, const std::function<void(QPainter&)>& draw) {
-    Paint(area, draw, nullptr);
-}
-
-void PictureBox::DrawShowing(const Bitmap& image, QRect area,
-                             const std::function<void(QPainter&)>& draw) {
-    Paint(area, draw, &image);
-}
-
-void PictureBox::Paint(QRect area, const std::function<void(QPainter&)>& draw,
-                       const Bitmap* shownImage) {
     {
         QPainter painter(&Picture());
         painter.setClipRect(area);
         draw(painter);
     }
-    shownImage_ = shownImage;
     repaint(area);
     ShownChanged();
 }
 
-const Bitmap* PictureBox::ShownImage() const {
-    return shownImage_ != nullptr && shownImage_->Width() > 0 ? shownImage_ : nullptr;
+void PictureBox::ShowHint(const std::string& title) {
+    QMessageBox box(QMessageBox::Information, QString::fromStdString(title), HintAlone(),
+                    QMessageBox::Ok, window());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void PictureBox::AddMenuItem(MenuItem& item) {

@@ -4,12 +4,12 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Control.h"
 #include "platform/toolkit/Graphics.h"
-#include "platform/types/Bitmap.h"
 #include "platform/types/Color.h"
 
 class MenuItem;
@@ -29,12 +29,10 @@ public:
     // Lets `draw` paint on the kept picture in panel pixels, clipped to `area`, and shows that
     // area on the screen at once, before the command goes on.
     void Draw(QRect area, const std::function<void(QPainter&)>& draw);
-    // The same, for a drawing of `image`: the panel then shows that image until the next drawing.
-    void DrawShowing(const Bitmap& image, QRect area, const std::function<void(QPainter&)>& draw);
-    // The image the panel's last drawing showed, as a whole and at full size; none when that
-    // drawing was another, or when the image has been emptied since. The image is read where it
-    // lies, so whoever drew it keeps it unchanged while the panel shows it.
-    const Bitmap* ShownImage() const;
+
+    // Shows the panel's hint, as it holds now, in a message box titled `title` over the window,
+    // which takes the focus and is read out by screen readers, until the user closes it.
+    void ShowHint(const std::string& title);
 
     // Adds the item to the menu that a right-click on the panel opens; its shortcut works
     // anywhere in the window.
@@ -47,9 +45,6 @@ public:
 
 private:
     void DescriptionChanged() override;
-    // Draws, shows the drawing at once and tells the listeners; `shownImage` is the image it
-    // shows whole, if any.
-    void Paint(QRect area, const std::function<void(QPainter&)>& draw, const Bitmap* shownImage);
     void ShownChanged();
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -58,7 +53,6 @@ private:
     // Made, or remade keeping its drawing, whenever the panel's size or the screen's pixel
     // density has changed; new parts show the background.
     QImage picture_;
-    const Bitmap* shownImage_ = nullptr;
     EventHandler doubleClick_;
     std::vector<EventHandler> shownChange_;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -22,6 +23,18 @@ constexpr double SmallestZoom = 1.0 / 8;
 // The shown picture's sides stay well inside the int range of Qt's scroll bars.
 constexpr double LargestShownSide = 1 << 30;
 constexpr QSize SmallestWindow{240, 160};
+// How far Shift with an arrow key moves the probe, in image pixels.
+constexpr int LongProbeStep = 10;
+
+// The keys of the window, said after the probe's readout.
+std::string KeysText() {
+    return Translate("PictureViewer",
+                     "The picture at full resolution. The pointer or the arrow keys move a probe "
+                     "over it, Shift with an arrow 10 pixels at a step, and the line under the "
+                     "picture reads the pixel. Ctrl with plus or minus, or Ctrl with the mouse "
+                     "wheel, zooms; Ctrl+0 shows it 1:1 and Ctrl+9 fits it to the window. Escape "
+                     "closes, and the Menu key or Shift+F10 lists these commands.");
+}
 
 std::string PercentText(double zoom) {
     QLocale locale;
@@ -38,13 +51,14 @@ PictureViewer::PictureViewer() {
     setFrameShape(QFrame::NoFrame);
     viewport()->setBackgroundRole(QPalette::Window);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
     setAccessibleName(QString::fromStdString(Translate("PictureViewer", "Whole picture")));
-    setAccessibleDescription(QString::fromStdString(
-        Translate("PictureViewer",
-                  "The picture at full resolution. Ctrl with plus or minus, or Ctrl with the "
-                  "mouse wheel, zooms; Ctrl+0 shows it 1:1 and Ctrl+9 fits it to the window. "
-                  "The arrow keys scroll, Escape closes, and the Menu key or Shift+F10 lists "
-                  "these commands.")));
+    readoutLine_.setParent(this);
+    readoutLine_.setWordWrap(true);
+    readoutLine_.setMargin(4);
+    readoutLine_.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    readoutLine_.setTextFormat(Qt::PlainText);
 
     AddOwnItem(zoomIn_, Translatable("PictureViewer", "Zoom &in"),
                {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
@@ -71,19 +85,26 @@ void PictureViewer::AddOwnItem(MenuItem& item, const char* text,
     addAction(&item);
 }
 
-void PictureViewer::SetPicture(const Bitmap* picture) {
+void PictureViewer::SetPicture(const Bitmap* picture, PixelReadout readout) {
     picture_ = picture;
+    readout_ = std::move(readout);
     pictureSize_ = picture != nullptr ? QSize(picture->Width(), picture->Height()) : QSize();
     if (fitting_) {
         zoom_ = FitZoom();
     }
     zoom_ = std::min(zoom_, MaxZoom());
+    if (!pictureSize_.isEmpty()) {
+        probe_ = QPoint(std::min(probe_.x(), pictureSize_.width() - 1),
+                        std::min(probe_.y(), pictureSize_.height() - 1));
+    }
     Relayout();
+    ReadProbe();
 }
 
 void PictureViewer::SetNoPictureText(const std::string& text) {
     noPictureText_ = QString::fromStdString(text);
     viewport()->update();
+    ReadProbe();
 }
 
 void PictureViewer::Open() {
@@ -99,21 +120,83 @@ void PictureViewer::Open() {
     if (size.width() > room.width() || size.height() > room.height()) {
         size.scale(room, Qt::KeepAspectRatio);
     }
-    resize(size.expandedTo(SmallestWindow));
+    size = size.expandedTo(SmallestWindow);
+    // The readout's line lies under the picture, beside the room the picture fits in.
+    resize(size);
+    PlaceReadoutLine();
+    resize(size + QSize(0, viewportMargins().bottom()));
     Fit();
     show();
     activateWindow();
+    setFocus();  // a window takes no focus itself otherwise, only its children
 }
 
 void PictureViewer::AddMenuItem(MenuItem& item) {
     insertAction(&close_, &item);  // Close stays last
 }
 
-const Bitmap* PictureViewer::Showable() const {
-    if (picture_ == nullptr || QSize(picture_->Width(), picture_->Height()) != pictureSize_) {
-        return nullptr;
+void PictureViewer::MoveProbe(QPoint pixel) {
+    if (pictureSize_.isEmpty()) {
+        return;
     }
-    return picture_;
+    probe_ = QPoint(std::clamp(pixel.x(), 0, pictureSize_.width() - 1),
+                    std::clamp(pixel.y(), 0, pictureSize_.height() - 1));
+    probeShown_ = true;
+    ScrollToProbe();
+    viewport()->update();
+    ReadProbe();
+}
+
+void PictureViewer::ScrollToProbe() {
+    const QRectF area = PixelArea(probe_);
+    const QRect window = viewport()->rect();
+    const auto scrollBy = [](QScrollBar* bar, double before, double after, int side) {
+        if (before < 0) {
+            bar->setValue(bar->value() + static_cast<int>(std::floor(before)));
+        } else if (after > side) {
+            bar->setValue(bar->value() + static_cast<int>(std::ceil(after - side)));
+        }
+    };
+    scrollBy(horizontalScrollBar(), area.left(), area.right(), window.width());
+    scrollBy(verticalScrollBar(), area.top(), area.bottom(), window.height());
+}
+
+void PictureViewer::ReadProbe() {
+    if (picture_ == nullptr) {
+        readoutLine_.clear();
+        setAccessibleDescription(
+            QString::fromStdString(Lines({noPictureText_.toStdString(), KeysText()})));
+        PlaceReadoutLine();
+        return;
+    }
+    std::string readout;
+    if (probeShown_) {
+        readout = readout_({probe_.x(), probe_.y()});
+    } else {
+        readout = Translate("PictureViewer",
+                            "Move the pointer over the picture, or press an arrow key, to read a "
+                            "pixel.");
+    }
+    readoutLine_.setText(QString::fromStdString(readout));
+    // A screen reader hears the new readout as the description of the window it is in.
+    setAccessibleDescription(QString::fromStdString(Lines({readout, KeysText()})));
+    PlaceReadoutLine();
+}
+
+void PictureViewer::PlaceReadoutLine() {
+    // Laid out as if a scroll bar showed beside it, whether or not one does, so that the line's
+    // height does not change with the zoom.
+    const int lineWidth = width() - verticalScrollBar()->sizeHint().width();
+    const int height = readoutLine_.text().isEmpty() ? 0 : readoutLine_.heightForWidth(lineWidth);
+    if (height != viewportMargins().bottom()) {
+        setViewportMargins(0, 0, 0, height);
+    }
+    const QRect picture = viewport()->geometry();
+    readoutLine_.setGeometry(picture.left(), picture.bottom() + 1, picture.width(), height);
+}
+
+QRectF PictureViewer::PixelArea(QPoint pixel) const {
+    return {QPointF(Origin()) + QPointF(pixel) * zoom_, QSizeF(zoom_, zoom_)};
 }
 
 void PictureViewer::Fit() {
@@ -173,7 +256,11 @@ QPoint PictureViewer::Origin() const {
 // Sets the scroll ranges and the title for the current zoom, and repaints.
 void PictureViewer::Relayout() {
     const QSize shown = ShownSize();
-    const QSize window = viewport()->size();
+    // A picture that fits the window without scroll bars needs none, whether or not they show
+    // at the moment.
+    const QSize room = maximumViewportSize();
+    const bool fits = shown.width() <= room.width() && shown.height() <= room.height();
+    const QSize window = fits ? room : viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, shown.width() - window.width()));
     horizontalScrollBar()->setPageStep(window.width());
     verticalScrollBar()->setRange(0, std::max(0, shown.height() - window.height()));
@@ -188,20 +275,31 @@ void PictureViewer::Relayout() {
 void PictureViewer::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
-    const Bitmap* picture = Showable();
-    if (picture == nullptr) {
+    if (picture_ == nullptr) {
         painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12),
                          Qt::AlignCenter | Qt::TextWordWrap, noPictureText_);
         return;
     }
+    painter.save();
     painter.translate(Origin());
     painter.scale(zoom_, zoom_);
     // Enlarged, each image pixel shows as a sharp square; reduced, neighbours are blended.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 1);
-    painter.drawImage(QPointF(0, 0), ImageOverBitmap(*picture));
+    painter.drawImage(QPointF(0, 0), ImageOverBitmap(*picture_));
+    painter.restore();
+    if (probeShown_) {
+        // Black just around the pixel and white around that, so it shows on any colour; at
+        // least one window pixel wide however small the zoom makes the image pixel.
+        const QRect pixel = PixelArea(probe_).toAlignedRect();
+        painter.setPen(Qt::black);
+        painter.drawRect(pixel.adjusted(-1, -1, 0, 0));
+        painter.setPen(Qt::white);
+        painter.drawRect(pixel.adjusted(-2, -2, 1, 1));
+    }
 }
 
 void PictureViewer::resizeEvent(QResizeEvent*) {
+    PlaceReadoutLine();
     if (fitting_) {
         zoom_ = FitZoom();
     }
@@ -219,7 +317,39 @@ void PictureViewer::wheelEvent(QWheelEvent* event) {
 }
 
 void PictureViewer::keyPressEvent(QKeyEvent* event) {
-    if (!OpenContextMenuByKey(*this, *event)) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int step = modifiers == Qt::ShiftModifier ? LongProbeStep : 1;
+    QPoint move;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            move = {-step, 0};
+            break;
+        case Qt::Key_Right:
+            move = {step, 0};
+            break;
+        case Qt::Key_Up:
+            move = {0, -step};
+            break;
+        case Qt::Key_Down:
+            move = {0, step};
+            break;
+        default:
+            break;
+    }
+    if (!move.isNull() && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        MoveProbe(probe_ + move);
+    } else if (!OpenContextMenuByKey(*this, *event)) {
         QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void PictureViewer::mouseMoveEvent(QMouseEvent* event) {
+    // The image pixel painted in the window pixel under the pointer: the one under its centre.
+    const QPointF centre = event->position() + QPointF(0.5, 0.5);
+    const QPointF onPicture = (centre - QPointF(Origin())) / zoom_;
+    const QPoint pixel(static_cast<int>(std::floor(onPicture.x())),
+                       static_cast<int>(std::floor(onPicture.y())));
+    if (QRect(QPoint(), pictureSize_).contains(pixel)) {
+        MoveProbe(pixel);
     }
 }

@@ -1,25 +1,32 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QPoint>
 #include <QSize>
+#include <functional>
 #include <string>
 
 #include "platform/toolkit/MenuItem.h"
 #include "platform/types/Bitmap.h"
+#include "platform/types/Geometry.h"
 
 // A window of its own that shows a picture whole, at full resolution: fitted to the window when
 // it opens, zoomed with Ctrl and the wheel or Ctrl with plus and minus, shown 1:1 with Ctrl+0 and
 // fitted again with Ctrl+9, and scrolled when it is larger than the window. The title gives the
-// zoom; a smaller picture lies in the middle.
+// zoom; a smaller picture lies in the middle. A probe reads one pixel at a time: the pointer or
+// the arrow keys (with Shift, 10 pixels at a step) move it, a thin outline marks its pixel at any
+// zoom, and the pixel's readout shows in a line under the picture and is told to screen readers.
 class PictureViewer : public QAbstractScrollArea {
 public:
+    using PixelReadout = std::function<std::string(Point)>;
+
     PictureViewer();
 
-    // The picture to show, or none. Its pixels are read only while the window paints, straight
-    // from the bitmap: nothing is copied, and an image emptied meanwhile shows as none. The
-    // bitmap must outlive the viewer, or be replaced here before it goes.
-    void SetPicture(const Bitmap* picture);
+    // The picture to show, or none, and the readout of any of its pixels. Its pixels are read
+    // only while the window paints, straight from the bitmap: nothing is copied. The bitmap must
+    // stay unchanged while it is set, and be replaced here before it changes or goes.
+    void SetPicture(const Bitmap* picture, PixelReadout readout);
     // What the window says while it has no picture to show.
     void SetNoPictureText(const std::string& text);
     // Opens the window, sized for the picture and fitted to it, or brings it to the front.
@@ -32,9 +39,17 @@ private:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
-    // The picture, unless it has been emptied or changed size since it was set.
-    const Bitmap* Showable() const;
+    // Moves the probe to `pixel`, kept on the picture, scrolls it into view and reads it out.
+    void MoveProbe(QPoint pixel);
+    void ScrollToProbe();
+    // Shows the probe's readout under the picture and tells screen readers of it.
+    void ReadProbe();
+    // Makes room under the picture for the readout's lines.
+    void PlaceReadoutLine();
+    // Where the picture's pixel lies in the window, at the current zoom.
+    QRectF PixelArea(QPoint pixel) const;
     void Fit();
     // Zooms keeping the picture's point under `anchor`, a place in the window, where it is.
     void ZoomTo(double zoom, QPointF anchor);
@@ -50,6 +65,10 @@ private:
 
     const Bitmap* picture_ = nullptr;
     QSize pictureSize_;
+    PixelReadout readout_;
+    QPoint probe_;
+    bool probeShown_ = false;  // from the first move of the pointer or an arrow key
+    QLabel readoutLine_;
     double zoom_ = 1;
     bool fitting_ = true;  // refits as the window is resized, until the user zooms
     QString noPictureText_;

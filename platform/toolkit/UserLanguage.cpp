@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include "platform/toolkit/UserLocale.h"
+#include "platform/types/NumberFormat.h"
 #include "platform/types/Translation.h"
 
 namespace {
@@ -31,4 +33,5 @@ UserLanguage::UserLanguage() {
         QCoreApplication::installTranslator(&colourLab_);
     }
     InstallTranslator(TranslatedByQt);
+    InstallNumberFormat(CurrentNumberFormat());
 }

@@ -9,5 +9,16 @@ NumberSigns CurrentNumberSigns() {
 
 NumberFormat CurrentNumberFormat() {
     const QLocale locale = QLocale::system();
-    return {locale.negativeSign().toStdString(), locale.decimalPoint().toStdString()};
+    NumberFormat format;
+    format.negative = locale.negativeSign().toStdString();
+    format.decimalPoint = locale.decimalPoint().toStdString();
+    if (!(locale.numberOptions() & QLocale::OmitGroupSeparator)) {
+        format.groupSeparator = locale.groupSeparator().toStdString();
+        // Qt writes a four-digit number ungrouped where the locale groups only from five digits
+        // (Spanish), but misplaces the separators of longer numbers there, so it is asked only
+        // which of the two the locale does and the digits are grouped here.
+        format.minimumGroupingDigits =
+            locale.toString(1234).contains(locale.groupSeparator()) ? 1 : 2;
+    }
+    return format;
 }

@@ -4,10 +4,11 @@
 #include "platform/types/NumberSigns.h"
 
 // How the user's locale writes numbers: the signs they are typed with, and how they are written
-// in a text. The language of the texts is UserLanguage's.
+// in a text. The language of the texts is UserLanguage's, which installs CurrentNumberFormat as
+// the UserNumberFormat of the plain C++ layers.
 
 // The signs of the user's current locale.
 NumberSigns CurrentNumberSigns();
 
-// How the user's current locale writes numbers: its negative sign and decimal point.
+// How the user's current locale writes numbers: its negative sign, decimal sign and grouping.
 NumberFormat CurrentNumberFormat();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/types/Errors.h"
+#include "platform/types/NumberFormat.h"
 #include "platform/types/Translation.h"
 
 namespace {
@@ -46,7 +47,8 @@ Bitmap::Bitmap(std::int32_t width, std::int32_t height, UnsetPixels)
                              "An image of %1 x %2 pixels cannot be made: each "
                              "side must be at least 1 and the image at most %3 "
                              "pixels."),
-                   {std::to_string(width), std::to_string(height), std::to_string(MaxPixels)}));
+                   {WholeNumber(width, UserNumberFormat()), WholeNumber(height, UserNumberFormat()),
+                    WholeNumber(MaxPixels, UserNumberFormat())}));
     }
     pixels_.reset(AllocatePixels(PixelCount()));
 }
@@ -77,10 +79,10 @@ std::size_t Bitmap::RowOffset(std::int32_t y) const {
 
 std::size_t Bitmap::CheckedIndex(std::int32_t x, std::int32_t y) const {
     if (x < 0 || x >= width_ || y < 0 || y >= height_) {
-        throw ArgumentError(
-            FillIn(Translate("Bitmap", "The pixel (%1, %2) lies outside the %3 x %4 image."),
-                   {std::to_string(x), std::to_string(y), std::to_string(width_),
-                    std::to_string(height_)}));
+        throw ArgumentError(FillIn(
+            Translate("Bitmap", "The pixel (%1, %2) lies outside the %3 x %4 image."),
+            {WholeNumber(x, UserNumberFormat()), WholeNumber(y, UserNumberFormat()),
+             WholeNumber(width_, UserNumberFormat()), WholeNumber(height_, UserNumberFormat())}));
     }
     return RowOffset(y) + static_cast<std::size_t>(x);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/types/Errors.h"
+#include "platform/types/NumberFormat.h"
 #include "platform/types/Translation.h"
 
 namespace {
@@ -11,7 +12,7 @@ std::uint32_t CheckedChannel(const char* name, std::int32_t value) {
     if (value < 0 || value > 255) {
         throw ArgumentError(
             FillIn(Translate("Color", "The %1 channel must lie in 0..255, but it is %2."),
-                   {Translate("Color", name), std::to_string(value)}));
+                   {Translate("Color", name), WholeNumber(value, UserNumberFormat())}));
     }
     return static_cast<std::uint32_t>(value);
 }
