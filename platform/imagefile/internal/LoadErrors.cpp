@@ -3,9 +3,16 @@
 #include <cstring>
 
 #include "platform/imagefile/protocol/LoadLimits.h"
+#include "platform/types/NumberFormat.h"
 #include "platform/types/Translation.h"
 
 namespace {
+
+// A count or a size as the user's locale writes it, digits grouped. Every number here is below
+// 2^63: the decoder's sizes are checked to fit before they are worded.
+std::string Number(std::uint64_t value) {
+    return WholeNumber(static_cast<std::int64_t>(value), UserNumberFormat());
+}
 
 ImageLoadError TooLarge(const std::string& path, const std::string& what) {
     return CannotRead(path, FillIn(Translate("LoadErrors", "it is too large: %1"), {what}));
@@ -46,7 +53,7 @@ std::string JpegKindText(const DecodeFailure& failure) {
     switch (failure.Jpeg()) {
         case JpegKind::SamplePrecision:
             return FillIn(Translate("LoadErrors", "samples of %1 bits"),
-                          {std::to_string(failure.Second())});
+                          {Number(failure.Second())});
         case JpegKind::LosslessCoding:
             return Translate("LoadErrors", "lossless coding");
         case JpegKind::HierarchicalCoding:
@@ -66,7 +73,7 @@ ImageLoadError TooManyPixels(const std::string& path, std::uint64_t width, std::
         path, FillIn(Translate("LoadErrors",
                                "the image is %1 x %2 pixels, more than the %3 "
                                "pixels (%4) an image may have here"),
-                     {std::to_string(width), std::to_string(height), std::to_string(MaxPixels),
+                     {Number(width), Number(height), Number(static_cast<std::uint64_t>(MaxPixels)),
                       MiBText(static_cast<std::uint64_t>(BitmapBytes(MaxPixels, 1)))}));
 }
 
@@ -83,11 +90,11 @@ ImageLoadError CannotRead(const std::string& path, const std::string& reason) {
 }
 
 ImageLoadError FileTooLarge(const std::string& path, std::int64_t bytes) {
-    return TooLarge(
-        path, FillIn(Translate("LoadErrors",
-                               "the file has %1 bytes, more than "
-                               "the %2 an image file may have here"),
-                     {std::to_string(bytes), MiBText(static_cast<std::uint64_t>(MaxFileBytes))}));
+    return TooLarge(path, FillIn(Translate("LoadErrors",
+                                           "the file has %1 bytes, more than "
+                                           "the %2 an image file may have here"),
+                                 {Number(static_cast<std::uint64_t>(bytes)),
+                                  MiBText(static_cast<std::uint64_t>(MaxFileBytes))}));
 }
 
 ImageLoadError DecoderFailed(const std::string& path, const DecodeFailure& failure) {
@@ -117,14 +124,15 @@ ImageLoadError DecoderFailed(const std::string& path, const DecodeFailure& failu
             return CannotRead(path, FillIn(Translate("LoadErrors",
                                                      "its JPEG data has %1 channels, in no "
                                                      "colour space ColourLab reads"),
-                                           {std::to_string(failure.First())}));
+                                           {Number(failure.First())}));
         case FailureKind::TooManyPixels:
             return TooManyPixels(path, failure.First(), failure.Second());
         case FailureKind::TooManyScans:
-            return TooLarge(path, FillIn(Translate("LoadErrors",
-                                                   "the progressive JPEG has more than %1 scans, "
-                                                   "the most ColourLab decodes"),
-                                         {std::to_string(MaxProgressiveScans)}));
+            return TooLarge(path,
+                            FillIn(Translate("LoadErrors",
+                                             "the progressive JPEG has more than %1 scans, "
+                                             "the most ColourLab decodes"),
+                                   {Number(static_cast<std::uint64_t>(MaxProgressiveScans))}));
         case FailureKind::OverLibjpegBudget:
             return TooLarge(path, FillIn(Translate("LoadErrors",
                                                    "its image (%1) and libjpeg's working memory "
@@ -146,7 +154,7 @@ ImageLoadError DecoderTookTooLong(const std::string& path) {
     return TooLarge(path, FillIn(Translate("LoadErrors",
                                            "decoding it took longer than %1 seconds of "
                                            "processor time, the most a load may take here"),
-                                 {std::to_string(DecoderCpuSeconds)}));
+                                 {Number(static_cast<std::uint64_t>(DecoderCpuSeconds))}));
 }
 
 ImageLoadError DecoderOutOfMemory(const std::string& path) {
@@ -160,7 +168,7 @@ ImageLoadError DecoderStoppedAnswering(const std::string& path, std::chrono::sec
     return CannotRead(path, FillIn(Translate("LoadErrors",
                                              "the decoder stopped answering, and ColourLab ended "
                                              "it after %1 seconds"),
-                                   {std::to_string(deadline.count())}));
+                                   {Number(static_cast<std::uint64_t>(deadline.count()))}));
 }
 
 ImageLoadError DecoderBrokeProtocol(const std::string& path) {
@@ -202,5 +210,5 @@ std::string SystemText(int error) {
 std::string MiBText(std::uint64_t bytes) {
     constexpr auto mebibyte = static_cast<std::uint64_t>(MiB);
     const std::uint64_t mebibytes = bytes / mebibyte + (bytes % mebibyte != 0 ? 1 : 0);
-    return FillIn(Translate("LoadErrors", "%1 MiB"), {std::to_string(mebibytes)});
+    return FillIn(Translate("LoadErrors", "%1 MiB"), {Number(mebibytes)});
 }
