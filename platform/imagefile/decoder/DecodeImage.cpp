@@ -26,7 +26,7 @@ DecoderKind DecoderFor(const InputFile& file) {
     if (HasGifSignature(start)) {
         return DecoderKind::Gif;
     }
-    return HasXbmSignature(start) ? DecoderKind::Xbm : DecoderKind::Qt;
+    return IsXbm(file) ? DecoderKind::Xbm : DecoderKind::Qt;
 }
 
 void DecodeImage(DecoderKind kind, const InputFile& file, RowSink& sink, const BufferFill& fill) {

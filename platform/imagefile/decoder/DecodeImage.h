@@ -4,7 +4,7 @@
 #include "platform/imagefile/decoder/InputFile.h"
 #include "platform/imagefile/decoder/RowSink.h"
 
-// Which decoder a file needs, from its first bytes, whatever its name says: JPEG through
+// Which decoder a file needs, from its content, whatever its name says: JPEG through
 // libjpeg-turbo, PNG through libpng, GIF through giflib, X bitmaps by our own reader, every other
 // format through Qt's readers (QtDecoder.h), which only the decoder program made for them loads.
 enum class DecoderKind { Jpeg, Png, Gif, Xbm, Qt };

@@ -19,6 +19,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/imagefile/decoder/JpegSegments.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
 
@@ -63,18 +64,26 @@ JpegSession& SessionOf(j_common_ptr info) {
     return *static_cast<JpegSession*>(info->client_data);
 }
 
-Failure FailureOf(int code) {
-    switch (code) {
+// The markers that start a hierarchical JPEG's frames: DHP, and EXP between them.
+bool IsHierarchyMarker(int marker) {
+    return marker == 0xde || marker == 0xdf;
+}
+
+Failure FailureOf(const jpeg_error_mgr& error) {
+    switch (error.msg_code) {
         case JERR_NO_BACKING_STORE:  // the working memory would exceed max_memory_to_use
             return Failure::OverBudget;
         case JERR_OUT_OF_MEMORY:
             return Failure::OutOfMemory;
         // Valid JPEGs of kinds libjpeg-turbo does not decode here: 12-bit samples, lossless and
-        // hierarchical coding.
+        // hierarchical coding (the frames, and the markers before them).
         case JERR_BAD_PRECISION:
         case JERR_SOF_UNSUPPORTED:
         case JERR_NOT_COMPILED:
             return Failure::UnreadableKind;
+        case JERR_UNKNOWN_MARKER:
+            return IsHierarchyMarker(error.msg_parm.i[0]) ? Failure::UnreadableKind
+                                                          : Failure::Corrupt;
         default:
             return Failure::Corrupt;
     }
@@ -83,7 +92,7 @@ Failure FailureOf(int code) {
 [[noreturn]] void LeaveDecode(j_common_ptr info) {
     JpegSession& session = SessionOf(info);
     if (session.failure == Failure::None) {
-        session.failure = FailureOf(info->err->msg_code);
+        session.failure = FailureOf(*info->err);
     }
     (*info->err->format_message)(info, session.message);
     std::longjmp(session.failed, 1);
@@ -343,7 +352,17 @@ void DecodeJpeg(const InputFile& file, RowSink& sink) {
     Decompressor decompressor(file);
     JpegSession& session = decompressor.Session();
     if (!ReadHeaderGuarded(session)) {
+        // A frame of no rows is valid only with a DNL segment after its first scan to give them.
+        if (session.errors.msg_code == JERR_EMPTY_IMAGE &&
+            WalkJpegSegments(file, MaxProgressiveScans).hasDnl) {
+            session.failure = Failure::UnreadableKind;
+        }
         throw DecodeFailed(session, 0);
+    }
+    // libjpeg reads every scan before the first row, each a pass over the whole image.
+    if (jpeg_has_multiple_scans(&session.info) &&
+        WalkJpegSegments(file, MaxProgressiveScans).scans > MaxProgressiveScans) {
+        throw DecodeFailure(FailureKind::TooManyScans);
     }
     if (!IsReadable(session.info.jpeg_color_space)) {
         throw DecodeFailure(FailureKind::UnreadableColourSpace,
@@ -360,16 +379,17 @@ void DecodeJpeg(const InputFile& file, RowSink& sink) {
     const Output output = OutputFor(session.info.jpeg_color_space);
     session.info.out_color_space = LibjpegSpaceFor(output);
 
-    // Whatever libjpeg needs beyond the image and our rows must fit in what the budget leaves.
-    const auto rowBytes =
-        output == Output::Words
-            ? 0
-            : std::size_t{RowsPerRead} * static_cast<std::size_t>(width) * BytesPerSample(output);
-    const std::int64_t imageBytes = BitmapBytes(width, height) + std::int64_t(rowBytes);
-    if (imageBytes > MemoryBudgetBytes) {
-        throw DecodeFailure(FailureKind::OverLibjpegBudget, {std::to_string(imageBytes)});
-    }
-    session.info.mem->max_memory_to_use = static_cast<long>(MemoryBudgetBytes - imageBytes);
+    // The image goes to the sink band by band, so the decoder holds only our rows, at most the
+    // image's size (512 MiB): whatever libjpeg needs beyond them must fit in what the budget
+    // leaves.
+    const auto rows = std::min<std::int64_t>(RowsPerRead, height);
+    const auto rowBytes = output == Output::Words
+                              ? 0
+                              : static_cast<std::size_t>(rows) * static_cast<std::size_t>(width) *
+                                    BytesPerSample(output);
+    session.info.mem->max_memory_to_use =
+        static_cast<long>(MemoryBudgetBytes - static_cast<std::int64_t>(rowBytes));
+    const std::int64_t imageBytes = BitmapBytes(width, height);
     if (!StartGuarded(session)) {
         throw DecodeFailed(session, imageBytes);
     }
