@@ -29,12 +29,12 @@ DecoderKind DecoderFor(const InputFile& file) {
     return IsXbm(file) ? DecoderKind::Xbm : DecoderKind::Qt;
 }
 
-void DecodeImage(DecoderKind kind, const InputFile& file, RowSink& sink, const BufferFill& fill) {
+void DecodeImage(DecoderKind kind, const InputFile& file, RowSink& sink) {
     switch (kind) {
         case DecoderKind::Jpeg:
             return DecodeJpeg(file, sink);
         case DecoderKind::Png:
-            return DecodePng(file, sink, fill);
+            return DecodePng(file, sink);
         case DecoderKind::Gif:
             return DecodeGif(file, sink);
         case DecoderKind::Xbm:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/imagefile/decoder/BufferFill.h"
 #include "platform/imagefile/decoder/InputFile.h"
 #include "platform/imagefile/decoder/RowSink.h"
 
@@ -12,4 +11,4 @@ DecoderKind DecoderFor(const InputFile& file);
 
 // Decodes the file into the sink with the decoder of that kind, which is not Qt. Throws
 // DecodeFailure; std::bad_alloc when memory runs out.
-void DecodeImage(DecoderKind kind, const InputFile& file, RowSink& sink, const BufferFill& fill);
+void DecodeImage(DecoderKind kind, const InputFile& file, RowSink& sink);

@@ -12,6 +12,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/imagefile/decoder/BufferFill.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
 
@@ -231,7 +232,7 @@ bool HasPngSignature(std::span<const unsigned char> start) {
     return start.size() >= 8 && png_sig_cmp(start.data(), 0, 8) == 0;
 }
 
-void DecodePng(const InputFile& file, RowSink& sink, const BufferFill& fill) {
+void DecodePng(const InputFile& file, RowSink& sink) {
     CheckDeclaredSize(file);
     PngReader reader(file);
     PngSession& session = reader.Session();
@@ -246,7 +247,7 @@ void DecodePng(const InputFile& file, RowSink& sink, const BufferFill& fill) {
         }
         return;
     }
-    Bitmap image = fill.ImageForFullWriter(header.width, header.height);
+    Bitmap image = ImageForFullWriter(header.width, header.height);
     if (!ReadInterlacedGuarded(session, header.passes, image)) {
         throw DecodeFailed(session);
     }
