@@ -128,6 +128,29 @@ std::vector<int> InterlacedRows(int height) {
     return rows;
 }
 
+// A BMP's file header and 40-byte information header: the file holds fileBytes in all, its
+// pixels, of `bits` bits, start at dataOffset and take dataBytes, coded as compression says (0:
+// uncompressed, 1: run-length), and its colour table holds `colours` entries.
+QByteArray BmpHeaders(int width, int height, int bits, int compression, std::uint32_t dataOffset,
+                      std::uint32_t dataBytes, std::uint32_t fileBytes, int colours) {
+    QByteArray bmp("BM");
+    AppendLittle(bmp, fileBytes, 4);
+    AppendLittle(bmp, 0, 4);
+    AppendLittle(bmp, dataOffset, 4);
+    AppendLittle(bmp, 40, 4);
+    AppendLittle(bmp, static_cast<std::uint32_t>(width), 4);
+    AppendLittle(bmp, static_cast<std::uint32_t>(height), 4);
+    AppendLittle(bmp, 1, 2);
+    AppendLittle(bmp, static_cast<std::uint32_t>(bits), 2);
+    AppendLittle(bmp, static_cast<std::uint32_t>(compression), 4);
+    AppendLittle(bmp, dataBytes, 4);
+    AppendLittle(bmp, 2835, 4);
+    AppendLittle(bmp, 2835, 4);
+    AppendLittle(bmp, static_cast<std::uint32_t>(colours), 4);  // colours used
+    AppendLittle(bmp, 0, 4);                                    // colours important
+    return bmp;
+}
+
 }  // namespace
 
 QByteArray ProgressiveJpeg(int width, int height, int components, int scans, int dataBytes,
@@ -201,21 +224,10 @@ QByteArray CmykJpeg(const QImage& image, bool ycck, bool progressive) {
 
 QByteArray Bmp24(int width, int height, int rowsPresent) {
     const int rowBytes = (width * 3 + 3) / 4 * 4;
-    QByteArray bmp("BM");
-    AppendLittle(bmp, static_cast<std::uint32_t>(54 + rowBytes * rowsPresent), 4);
-    AppendLittle(bmp, 0, 4);
-    AppendLittle(bmp, 54, 4);
-    AppendLittle(bmp, 40, 4);
-    AppendLittle(bmp, static_cast<std::uint32_t>(width), 4);
-    AppendLittle(bmp, static_cast<std::uint32_t>(height), 4);
-    AppendLittle(bmp, 1, 2);
-    AppendLittle(bmp, 24, 2);
-    AppendLittle(bmp, 0, 4);
-    AppendLittle(bmp, static_cast<std::uint32_t>(rowBytes) * static_cast<std::uint32_t>(height), 4);
-    AppendLittle(bmp, 2835, 4);
-    AppendLittle(bmp, 2835, 4);
-    AppendLittle(bmp, 0, 4);  // colours used
-    AppendLittle(bmp, 0, 4);  // colours important
+    QByteArray bmp =
+        BmpHeaders(width, height, 24, 0, 54,
+                   static_cast<std::uint32_t>(rowBytes) * static_cast<std::uint32_t>(height),
+                   static_cast<std::uint32_t>(54 + rowBytes * rowsPresent), 0);
     for (int row = 0; row < rowsPresent; ++row) {
         QByteArray pixels(rowBytes, '\0');
         for (int x = 0; x < width; ++x) {
@@ -343,21 +355,9 @@ QByteArray IconOfPng(const QByteArray& png) {
 QByteArray PaletteBmp(int width, int height, int colours) {
     const int rowBytes = (width + 3) / 4 * 4;
     const auto offset = static_cast<std::uint32_t>(14 + 40 + 4 * colours);
-    QByteArray bmp("BM");
-    AppendLittle(bmp, offset + static_cast<std::uint32_t>(rowBytes * height), 4);
-    AppendLittle(bmp, 0, 4);
-    AppendLittle(bmp, offset, 4);
-    AppendLittle(bmp, 40, 4);
-    AppendLittle(bmp, static_cast<std::uint32_t>(width), 4);
-    AppendLittle(bmp, static_cast<std::uint32_t>(height), 4);
-    AppendLittle(bmp, 1, 2);
-    AppendLittle(bmp, 8, 2);
-    AppendLittle(bmp, 0, 4);  // uncompressed
-    AppendLittle(bmp, static_cast<std::uint32_t>(rowBytes * height), 4);
-    AppendLittle(bmp, 2835, 4);
-    AppendLittle(bmp, 2835, 4);
-    AppendLittle(bmp, static_cast<std::uint32_t>(colours), 4);
-    AppendLittle(bmp, 0, 4);
+    const auto dataBytes = static_cast<std::uint32_t>(rowBytes * height);
+    QByteArray bmp =
+        BmpHeaders(width, height, 8, 0, offset, dataBytes, offset + dataBytes, colours);
     for (int i = 0; i < colours; ++i) {
         AppendLittle(bmp, static_cast<std::uint32_t>(i) * 0x010101u, 4);
     }
@@ -420,21 +420,9 @@ QByteArray RunLengthBmp(int width, int height, int rowsPresent) {
         data.append("\0\1", 2);
     }
     const std::uint32_t offset = 14 + 40 + 1024;
-    QByteArray bmp("BM");
-    AppendLittle(bmp, offset + static_cast<std::uint32_t>(data.size()), 4);
-    AppendLittle(bmp, 0, 4);
-    AppendLittle(bmp, offset, 4);
-    AppendLittle(bmp, 40, 4);
-    AppendLittle(bmp, static_cast<std::uint32_t>(width), 4);
-    AppendLittle(bmp, static_cast<std::uint32_t>(height), 4);
-    AppendLittle(bmp, 1, 2);
-    AppendLittle(bmp, 8, 2);
-    AppendLittle(bmp, 1, 4);  // run-length, 8 bits
-    AppendLittle(bmp, static_cast<std::uint32_t>(data.size()), 4);
-    AppendLittle(bmp, 2835, 4);
-    AppendLittle(bmp, 2835, 4);
-    AppendLittle(bmp, 256, 4);
-    AppendLittle(bmp, 0, 4);
+    const auto dataBytes = static_cast<std::uint32_t>(data.size());
+    const QByteArray bmp =
+        BmpHeaders(width, height, 8, 1, offset, dataBytes, offset + dataBytes, 256);
     return bmp + palette + data;
 }
 
