@@ -122,6 +122,16 @@ TEST_F(LoadBitmapTest, LosslessFormatsLoadWithExactPixelsWhateverTheName) {
     }
 }
 
+// Qt's reader reads an XPM's text to its end, so the file is decoded twice to tell whether it is
+// cut: the two decodes agree on every pixel, whatever the padding at the end of each row holds.
+TEST_F(LoadBitmapTest, XpmAsQtWritesItGivesItsPixels) {
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(qRgb(10, 200, 30));
+    image.setPixel(3, 4, qRgb(250, 0, 0));
+    Save(image, "motyl.jpg", "XPM");
+    ExpectSamePixels(LoadBitmap(PathOf("motyl.jpg")), image);
+}
+
 TEST_F(LoadBitmapTest, JpegGivesTheSamePixelsAsQtsOwnDecoder) {
     // Odd sizes leave partial blocks at the right and bottom edges; grey JPEGs have one channel.
     for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_Grayscale8}) {

@@ -42,6 +42,12 @@ std::optional<std::uint64_t> BitmapRowBytes(std::int64_t width, std::int64_t row
     return (rowBits + 31) / 32 * 4 * static_cast<std::uint64_t>(rows - 1) + (rowBits + 7) / 8;
 }
 
+// The sizes of the information headers a BMP or an icon's bitmap may have, beside the 12-byte
+// header of OS/2's BMPs.
+bool IsInfoHeaderSize(std::uint32_t bytes) {
+    return bytes == 40 || bytes == 52 || bytes == 56 || bytes == 108 || bytes == 124;
+}
+
 bool IsUncompressedBmp(std::uint32_t compression, std::uint32_t bits) {
     constexpr std::uint32_t Rgb = 0, BitFields = 3, AlphaBitFields = 6;
     return (compression == Rgb &&
@@ -62,8 +68,7 @@ std::optional<std::uint64_t> BmpPixelBytes(const InputFile& file) {
         width = Little(head, 18, 2);
         height = Little(head, 20, 2);
         bits = Little(head, 24, 2);
-    } else if (infoBytes == 40 || infoBytes == 52 || infoBytes == 56 || infoBytes == 108 ||
-               infoBytes == 124) {
+    } else if (IsInfoHeaderSize(infoBytes)) {
         width = static_cast<std::int32_t>(Little(head, 18, 4));
         height = static_cast<std::int32_t>(Little(head, 22, 4));
         bits = Little(head, 28, 2);
@@ -79,13 +84,14 @@ std::optional<std::uint64_t> BmpPixelBytes(const InputFile& file) {
 }
 
 // The first image of an icon (or cursor) is what Qt reads, at the size its directory entry gives
-// (0 meaning 256). A bitmap's header declares the image and its mask together, twice as high;
-// its pixels follow that header. Icons holding PNGs are left to Qt's PNG reader.
+// (0 meaning 256); the bound takes the smaller of that and the size the bitmap's header declares
+// (the image and its mask together, twice as high). The pixels follow that header. Icons holding
+// PNGs are left to Qt's PNG reader.
 std::optional<std::uint64_t> IconPixelBytes(const InputFile& file) {
     const Head head = HeadAt(file, 0);
     const std::uint32_t offset = Little(head, 18, 4);
     const Head bitmap = HeadAt(file, offset);
-    if (Little(bitmap, 0, 4) < 40 || Little(bitmap, 16, 4) != 0) {
+    if (!IsInfoHeaderSize(Little(bitmap, 0, 4)) || Little(bitmap, 16, 4) != 0) {
         return std::nullopt;
     }
     const std::uint32_t bits = Little(bitmap, 14, 2);

@@ -182,11 +182,20 @@ void RefuseIndicesPastTheColourTable(const Reading& reading) {
     }
 }
 
+// Compares the pixels row by row: the padding at the end of a row (an 8-bit image 30 pixels wide
+// has rows of 32 bytes) is no reader's to write.
 bool SamePixels(const QImage& first, const QImage& second) {
-    return first.size() == second.size() && first.format() == second.format() &&
-           first.sizeInBytes() == second.sizeInBytes() &&
-           std::memcmp(first.constBits(), second.constBits(),
-                       static_cast<std::size_t>(first.sizeInBytes())) == 0;
+    if (first.size() != second.size() || first.format() != second.format()) {
+        return false;
+    }
+    const auto rowBytes =
+        (static_cast<std::size_t>(first.width()) * static_cast<std::size_t>(first.depth()) + 7) / 8;
+    for (int y = 0; y < first.height(); ++y) {
+        if (std::memcmp(first.constScanLine(y), second.constScanLine(y), rowBytes) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 Bitmap OurImage(Reading reading) {
