@@ -34,17 +34,18 @@ int input = -1;
     std::abort();
 }
 
-// Takes the decoded image whole, started from the fill's pattern.
+// Takes the decoded image whole, started from the pattern.
 class BitmapSink : public RowSink {
 public:
-    explicit BitmapSink(const BufferFill& fill) : fill_(fill) {}
+    explicit BitmapSink(std::uint32_t pattern) : pattern_(pattern) {}
 
     void Begin(std::int32_t width, std::int32_t height) noexcept override {
         if (began_) {
             Fail("the decoder began two images");
         }
         began_ = true;
-        image_ = fill_.ImageForFullWriter(width, height);
+        image_ = Bitmap::WithUnsetPixels(width, height);
+        FillWords(image_.Pixels(), pattern_);
     }
     std::int32_t BandRows() const noexcept override { return 7; }
     std::span<std::uint32_t> Band(std::int32_t first, std::int32_t count) noexcept override {
@@ -65,7 +66,7 @@ public:
     }
 
 private:
-    const BufferFill& fill_;
+    std::uint32_t pattern_;
     Bitmap image_;
     bool began_ = false;
     std::int32_t rows_ = 0;
@@ -86,12 +87,12 @@ std::string Described(const DecodeFailure& failure) {
 }
 
 Outcome Decode(std::uint32_t pattern) {
-    const BufferFill fill = BufferFill::WithPattern(pattern);
+    FillImagesForFullWritersWith(pattern);
     try {
         const InputFile file(input);
-        BitmapSink sink(fill);
+        BitmapSink sink(pattern);
         const DecoderKind kind = DecoderFor(file);
-        kind == DecoderKind::Qt ? DecodeWithQt(file, sink) : DecodeImage(kind, file, sink, fill);
+        kind == DecoderKind::Qt ? DecodeWithQt(file, sink) : DecodeImage(kind, file, sink);
         return sink.Image();
     } catch (const DecodeFailure& failure) {
         if (!DecodeFailure::Checked(static_cast<std::uint32_t>(failure.Kind()), failure.First(),

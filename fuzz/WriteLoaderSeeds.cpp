@@ -66,6 +66,17 @@ int main(int argc, char** argv) {
         {"bmp-bit-fields-3-bytes-short.bmp", BitFieldBmp(16, 16, 40, 3)},
         {"xbm-84-bytes-declaring-5792.xbm", Xbm(5792, 5792, 2, false)},
         {"xbm-one-line.xbm", Xbm(21, 9, -1, true)},
+        {"xbm-comment-first.xbm", "/* drawn by hand */\n" + Xbm(21, 9, -1, false)},
+        {"xbm-x10.xbm", X10Xbm(37, 5)},
+        {"bmp-indices-past-16-colours.bmp", PaletteBmp(16, 16, 16)},
+        {"bmp-palette-of-256.bmp", PaletteBmp(20, 15, 256)},
+        {"gif-index-past-table.gif", CheckerGif(16, 16, 16, 16, -1, 3)},
+        {"gif-interlaced.gif", CheckerGif(13, 21, 13, 21, -1, -1, true)},
+        {"icon-of-bitmap.ico", IconOfBitmap(16, 0)},
+        {"icon-of-bitmap-cut.ico", IconOfBitmap(16, 600)},
+        {"jpeg-hierarchical.jpg", HierarchicalJpeg()},
+        {"jpeg-dnl.jpg", DnlJpeg()},
+        {"ppm-header-11584.ppm", "P6\n11584 11584\n255\n" + QByteArray(20, '\x10')},
     };
     for (const auto& seed : seeds) {
         QFile file(QString::fromLocal8Bit(argv[1]) + "/" + seed.name);

@@ -122,6 +122,16 @@ TEST_F(LoadBitmapTest, LosslessFormatsLoadWithExactPixelsWhateverTheName) {
     }
 }
 
+// Qt's reader reads an XPM's text to its end, so the file is decoded twice to tell whether it is
+// cut: the two decodes agree on every pixel, whatever the padding at the end of each row holds.
+TEST_F(LoadBitmapTest, XpmAsQtWritesItGivesItsPixels) {
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(qRgb(10, 200, 30));
+    image.setPixel(3, 4, qRgb(250, 0, 0));
+    Save(image, "motyl.jpg", "XPM");
+    ExpectSamePixels(LoadBitmap(PathOf("motyl.jpg")), image);
+}
+
 TEST_F(LoadBitmapTest, JpegGivesTheSamePixelsAsQtsOwnDecoder) {
     // Odd sizes leave partial blocks at the right and bottom edges; grey JPEGs have one channel.
     for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_Grayscale8}) {
@@ -288,6 +298,9 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
     const std::string path = PathOf(name);
     const std::string cannotRead = "Cannot read \"" + path + "\": ";
     const std::string truncated = cannotRead + "the file is truncated: it ends before its ";
+    const std::string tooManyScans = cannotRead +
+                                     "it is too large: the progressive JPEG has more than 500 "
+                                     "scans, the most ColourLab decodes.";
     const QByteArray cmyk = CmykJpeg(Photo(64, 48, QImage::Format_RGB32), false, false);
     const QByteArray gif = CheckerGif(64, 64, 64, 64);
     Save(Photo(64, 48, QImage::Format_RGB32), "real.jpg", "JPEG", 90);
@@ -316,21 +329,23 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
     };
     const Case cases[] = {
         {"progressive JPEG of 11584 x 11584 with 10,000 tiny scans",
-         [&] { WriteBytes(name, ProgressiveJpeg(11584, 11584, 1, 10000, 1, true)); },
-         cannotRead + "the JPEG data is corrupt."},
+         [&] { WriteBytes(name, ProgressiveJpeg(11584, 11584, 1, 10000, 1, true)); }, tooManyScans},
+        {"progressive JPEG of 4096 x 4096 with 600 scans over the whole image",
+         [&] { WriteBytes(name, ProgressiveJpeg(4096, 4096, 1, 600, 4096 * 4096 / 64 / 8, true)); },
+         tooManyScans},
         {"progressive JPEG of 11584 x 11584 whose scan data stops at its end marker",
          [&] { WriteBytes(name, ProgressiveJpeg(11584, 11584, 3, 1, 16, true)); },
          cannotRead + "the JPEG data is corrupt."},
         {"progressive JPEG of 11584 x 11584 whose file stops",
          [&] { WriteBytes(name, ProgressiveJpeg(11584, 11584, 3, 1, 16, false)); },
          truncated + "JPEG data does."},
-        {"progressive CMYK JPEG of 11584 x 11584, over the memory budget",
+        // Its coefficients (1 GiB) fit in the budget beside the decoder's rows: the image itself
+        // goes to the window band by band.
+        {"progressive CMYK JPEG of 11584 x 11584 whose scan data stops at its end marker",
          [&] { WriteBytes(name, ProgressiveJpeg(11584, 11584, 4, 1, 16, true)); },
-         cannotRead + "it is too large: its image (513 MiB) and libjpeg's working memory need "
-                      "more than the 1536 MiB a load may take here."},
+         cannotRead + "the JPEG data is corrupt."},
         {"valid progressive JPEG of 883 scans", [&] { WriteBytes(name, ManyScanGrayJpeg(63)); },
-         cannotRead + "it is too large: the progressive JPEG has more than 500 scans, the most "
-                      "ColourLab decodes."},
+         tooManyScans},
         {"JPEG with a damaged scan", [&] { WriteBytes(name, damagedJpeg); },
          cannotRead + "the JPEG data is corrupt."},
         {"truncated CMYK JPEG", [&] { WriteBytes(name, cmyk.first(cmyk.size() / 2)); },
@@ -358,8 +373,7 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
          truncated + "JPEG data does."},
         {"JPEG with a byte after its start marker and 5,001 scans",
          [&] { WriteBytes(name, withByteAfterStart(ProgressiveJpeg(8, 8, 1, 5001, 1, true))); },
-         cannotRead + "it is too large: the progressive JPEG has more than 500 scans, the most "
-                      "ColourLab decodes."},
+         tooManyScans},
         {"JPEG whose scans never give its third channel",
          [&] { WriteBytes(name, ProgressiveJpeg(16, 16, 3, 1, 16, true, 2)); },
          cannotRead + "the JPEG data is corrupt."},
@@ -367,8 +381,13 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
          cannotRead + "it is a kind of JPEG that ColourLab does not read (samples of 12 bits)."},
         {"lossless JPEG", [&] { WriteBytes(name, JpegOfKind(0xc3, 8)); },
          cannotRead + "it is a kind of JPEG that ColourLab does not read (lossless coding)."},
-        {"hierarchical JPEG", [&] { WriteBytes(name, JpegOfKind(0xc5, 8)); },
+        {"hierarchical JPEG of a single frame", [&] { WriteBytes(name, JpegOfKind(0xc5, 8)); },
          cannotRead + "it is a kind of JPEG that ColourLab does not read (hierarchical coding)."},
+        {"hierarchical JPEG", [&] { WriteBytes(name, HierarchicalJpeg()); },
+         cannotRead + "it is a kind of JPEG that ColourLab does not read (hierarchical coding)."},
+        {"JPEG whose height comes in a DNL segment", [&] { WriteBytes(name, DnlJpeg()); },
+         cannotRead + "it is a kind of JPEG that ColourLab does not read (its height is given only "
+                      "after its first scan)."},
         {"PNG declaring 4294967295 x 4294967295, sides beyond what PNG allows",
          [&] { WriteBytes(name, pngOfSize(0xffffffffu, 0xffffffffu)); },
          cannotRead + "the PNG data is corrupt."},
@@ -388,6 +407,26 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
          [&] { WriteBytes(name, BitFieldBmp(16, 16, 40, 3)); }, truncated + "BMP data does."},
         {"84-byte XBM declaring 5792 x 5792", [&] { WriteBytes(name, Xbm(5792, 5792, 2, false)); },
          truncated + "XBM data does."},
+        {"XBM that starts with a comment, cut in half",
+         [&] { WriteBytes(name, "/* drawn by hand */\n" + Xbm(40, 40, 100, false)); },
+         truncated + "XBM data does."},
+        {"binary PPM header declaring 11584 x 11584",
+         [&] { WriteBytes(name, "P6\n11584 11584\n255\n" + QByteArray(20, '\x10')); },
+         truncated + "PPM data does."},
+        {"binary PGM header with a comment, declaring 11584 x 11584",
+         [&] { WriteBytes(name, "P5\n# by hand\n11584 11584\n255\n" + QByteArray(20, '\x10')); },
+         truncated + "PGM data does."},
+        {"binary PBM header declaring 11584 x 11584",
+         [&] { WriteBytes(name, "P4 11584 11584\n" + QByteArray(20, '\x10')); },
+         truncated + "PBM data does."},
+        {"icon whose 16 x 16 bitmap stops halfway",
+         [&] { WriteBytes(name, IconOfBitmap(16, 600)); }, truncated + "ICO data does."},
+        {"GIF whose last pixel's colour index lies past its 2-colour table",
+         [&] { WriteBytes(name, CheckerGif(16, 16, 16, 16, -1, 3)); },
+         cannotRead + "the GIF data is corrupt."},
+        {"8-bit BMP whose pixels' indices lie past its 16-colour palette",
+         [&] { WriteBytes(name, PaletteBmp(16, 16, 16)); },
+         cannotRead + "the BMP data is corrupt."},
         {"GIF declaring 65535 x 65535",
          [&] { WriteBytes(name, CheckerGif(65535, 65535, 65535, 65535, 1)); },
          cannotRead + "it is too large: the image is 65535 x 65535 pixels, more than the "
@@ -448,6 +487,19 @@ TEST_F(LoadBitmapTest, UnusualButValidFilesGiveTheirPicture) {
          [](int x, int y) { return XbmColour(61, x, y); }},
         {"run-length BMP", RunLengthBmp(300, 7, 7), 300, 7,
          [](int, int y) { return 0xff000000u | std::uint32_t(6 - y) * 0x010101u; }},
+        {"XBM that starts with a comment", "/* drawn by hand */\n" + Xbm(61, 23, -1, false), 61, 23,
+         [](int x, int y) { return XbmColour(61, x, y); }},
+        {"XBM with a comment among its bits",
+         Xbm(61, 23, -1, false).replace("{", "{ // the bits, a row at a time\n"), 61, 23,
+         [](int x, int y) { return XbmColour(61, x, y); }},
+        {"X10 XBM of 16-bit shorts", X10Xbm(37, 5), 37, 5,
+         [](int x, int y) { return X10XbmColour(37, x, y); }},
+        {"8-bit BMP using its whole palette", PaletteBmp(20, 15, 256), 20, 15,
+         [](int x, int y) { return 0xff000000u | std::uint32_t((x + y * 20) % 256) * 0x010101u; }},
+        {"icon of a 16 x 16 bitmap", IconOfBitmap(16, 0), 16, 16, IconColour},
+        {"interlaced GIF", CheckerGif(13, 21, 13, 21, -1, -1, true), 13, 21, CheckerColour},
+        {"GIF whose image covers part of its screen", CheckerGif(21, 13, 10, 5), 21, 13,
+         [](int x, int y) { return x < 10 && y < 5 ? CheckerColour(x, y) : 0u; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -462,6 +514,22 @@ TEST_F(LoadBitmapTest, UnusualButValidFilesGiveTheirPicture) {
             }
         }
     }
+}
+
+// Qt's reader takes the text a byte at a time: each must not cost a system call.
+TEST_F(LoadBitmapTest, AsciiPpmOfAMegapixelLoadsInWellUnderASecond) {
+    const int side = 1000;
+    QByteArray ppm = "P3\n1000 1000\n255\n";
+    for (int i = 0; i < side * side; ++i) {
+        ppm += QByteArray::number(i % 256) + " 7 200" + (i % 8 == 7 ? "\n" : " ");
+    }
+    WriteBytes("motyl.jpg", ppm);
+    Bitmap loaded;
+    const double seconds = ProcessorSecondsOf([&] { loaded = LoadBitmap(PathOf("motyl.jpg")); });
+    ASSERT_EQ(loaded.Width(), side);
+    ASSERT_EQ(loaded.Height(), side);
+    EXPECT_EQ(loaded.ScanLine(side - 1)[side - 1], 0xff3f07c8u);  // red 999999 % 256 = 63
+    EXPECT_TRUE(UnderAddressSanitizer || seconds < 1.0) << seconds << " s";
 }
 
 TEST(PixelLimitTest, SidesUpToTwoToTheThirtyTwoAreCheckedWithoutOverflow) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,6 +116,41 @@ private:
     int count_ = 0;
 };
 
+// The rows of an interlaced GIF in the order its data gives them.
+std::vector<int> InterlacedRows(int height) {
+    std::vector<int> rows;
+    for (const auto& [start, step] :
+         {std::pair{0, 8}, std::pair{4, 8}, std::pair{2, 4}, std::pair{1, 2}}) {
+        for (int y = start; y < height; y += step) {
+            rows.push_back(y);
+        }
+    }
+    return rows;
+}
+
+// A BMP's file header and 40-byte information header: the file holds fileBytes in all, its
+// pixels, of `bits` bits, start at dataOffset and take dataBytes, coded as compression says (0:
+// uncompressed, 1: run-length), and its colour table holds `colours` entries.
+QByteArray BmpHeaders(int width, int height, int bits, int compression, std::uint32_t dataOffset,
+                      std::uint32_t dataBytes, std::uint32_t fileBytes, int colours) {
+    QByteArray bmp("BM");
+    AppendLittle(bmp, fileBytes, 4);
+    AppendLittle(bmp, 0, 4);
+    AppendLittle(bmp, dataOffset, 4);
+    AppendLittle(bmp, 40, 4);
+    AppendLittle(bmp, static_cast<std::uint32_t>(width), 4);
+    AppendLittle(bmp, static_cast<std::uint32_t>(height), 4);
+    AppendLittle(bmp, 1, 2);
+    AppendLittle(bmp, static_cast<std::uint32_t>(bits), 2);
+    AppendLittle(bmp, static_cast<std::uint32_t>(compression), 4);
+    AppendLittle(bmp, dataBytes, 4);
+    AppendLittle(bmp, 2835, 4);
+    AppendLittle(bmp, 2835, 4);
+    AppendLittle(bmp, static_cast<std::uint32_t>(colours), 4);  // colours used
+    AppendLittle(bmp, 0, 4);                                    // colours important
+    return bmp;
+}
+
 }  // namespace
 
 QByteArray ProgressiveJpeg(int width, int height, int components, int scans, int dataBytes,
@@ -188,21 +224,10 @@ QByteArray CmykJpeg(const QImage& image, bool ycck, bool progressive) {
 
 QByteArray Bmp24(int width, int height, int rowsPresent) {
     const int rowBytes = (width * 3 + 3) / 4 * 4;
-    QByteArray bmp("BM");
-    AppendLittle(bmp, static_cast<std::uint32_t>(54 + rowBytes * rowsPresent), 4);
-    AppendLittle(bmp, 0, 4);
-    AppendLittle(bmp, 54, 4);
-    AppendLittle(bmp, 40, 4);
-    AppendLittle(bmp, static_cast<std::uint32_t>(width), 4);
-    AppendLittle(bmp, static_cast<std::uint32_t>(height), 4);
-    AppendLittle(bmp, 1, 2);
-    AppendLittle(bmp, 24, 2);
-    AppendLittle(bmp, 0, 4);
-    AppendLittle(bmp, static_cast<std::uint32_t>(rowBytes) * static_cast<std::uint32_t>(height), 4);
-    AppendLittle(bmp, 2835, 4);
-    AppendLittle(bmp, 2835, 4);
-    AppendLittle(bmp, 0, 4);  // colours used
-    AppendLittle(bmp, 0, 4);  // colours important
+    QByteArray bmp =
+        BmpHeaders(width, height, 24, 0, 54,
+                   static_cast<std::uint32_t>(rowBytes) * static_cast<std::uint32_t>(height),
+                   static_cast<std::uint32_t>(54 + rowBytes * rowsPresent), 0);
     for (int row = 0; row < rowsPresent; ++row) {
         QByteArray pixels(rowBytes, '\0');
         for (int x = 0; x < width; ++x) {
@@ -220,7 +245,7 @@ std::uint32_t CheckerColour(int x, int y) {
 }
 
 QByteArray CheckerGif(int screenWidth, int screenHeight, int width, int height,
-                      std::int64_t dataPixels) {
+                      std::int64_t dataPixels, int lastIndex, bool interlaced) {
     QByteArray gif("GIF89a");
     AppendLittle(gif, static_cast<std::uint32_t>(screenWidth), 2);
     AppendLittle(gif, static_cast<std::uint32_t>(screenHeight), 2);
@@ -230,20 +255,23 @@ QByteArray CheckerGif(int screenWidth, int screenHeight, int width, int height,
     AppendLittle(gif, 0, 4);
     AppendLittle(gif, static_cast<std::uint32_t>(width), 2);
     AppendLittle(gif, static_cast<std::uint32_t>(height), 2);
-    gif.append('\0');
+    gif.append(interlaced ? '\x40' : '\0');
     gif.append('\x02');  // the smallest LZW code size: codes of 3 bits
     // Clear, then two literal pixels, again and again: the decoder's table never grows to need
     // 4-bit codes, so every code stays 3 bits.
     constexpr int Clear = 4, End = 5, Bits = 3;
     BitWriter lzw;
     const std::int64_t pixels = dataPixels < 0 ? std::int64_t{width} * height : dataPixels;
+    const std::vector<int> passRows = interlaced ? InterlacedRows(height) : std::vector<int>();
     for (std::int64_t i = 0; i < pixels; ++i) {
         if (i % 2 == 0) {
             lzw.Put(Clear, Bits);
         }
         const int x = static_cast<int>(i % width);
-        const int y = static_cast<int>(i / width);
-        lzw.Put(CheckerColour(x, y) == 0xffff0000u ? 0 : 1, Bits);
+        const int y = interlaced ? passRows[static_cast<std::size_t>(i / width)]
+                                 : static_cast<int>(i / width);
+        const int index = CheckerColour(x, y) == 0xffff0000u ? 0 : 1;
+        lzw.Put(i == pixels - 1 && lastIndex >= 0 ? lastIndex : index, Bits);
     }
     lzw.Put(End, Bits);
     for (qsizetype at = 0; at < lzw.Bytes().size(); at += 255) {
@@ -260,6 +288,26 @@ QByteArray JpegOfKind(unsigned char sofMarker, int precision) {
     QByteArray jpeg("\xff\xd8", 2);
     jpeg += JpegTables() + Frame(sofMarker, precision, 8, 8, 1) + Scan(1, 1, 0, 63, 0, 0);
     jpeg += QByteArray(4, '\x7f');
+    jpeg.append("\xff\xd9", 2);
+    return jpeg;
+}
+
+QByteArray HierarchicalJpeg() {
+    QByteArray jpeg("\xff\xd8", 2);
+    jpeg +=
+        Frame(0xde, 8, 8, 8, 1) + JpegTables() + Frame(0xc0, 8, 8, 8, 1) + Scan(1, 1, 0, 63, 0, 0);
+    jpeg += QByteArray(4, '\x7f');
+    jpeg.append("\xff\xd9", 2);
+    return jpeg;
+}
+
+QByteArray DnlJpeg() {
+    QByteArray jpeg("\xff\xd8", 2);
+    jpeg += JpegTables() + Frame(0xc0, 8, 8, 0, 1) + Scan(1, 1, 0, 63, 0, 0);
+    jpeg += QByteArray(4, '\x7f');
+    QByteArray lines;
+    Append16(lines, 8);
+    jpeg += Segment(0xdc, lines);
     jpeg.append("\xff\xd9", 2);
     return jpeg;
 }
@@ -304,6 +352,57 @@ QByteArray IconOfPng(const QByteArray& png) {
     return icon + png;
 }
 
+QByteArray PaletteBmp(int width, int height, int colours) {
+    const int rowBytes = (width + 3) / 4 * 4;
+    const auto offset = static_cast<std::uint32_t>(14 + 40 + 4 * colours);
+    const auto dataBytes = static_cast<std::uint32_t>(rowBytes * height);
+    QByteArray bmp =
+        BmpHeaders(width, height, 8, 0, offset, dataBytes, offset + dataBytes, colours);
+    for (int i = 0; i < colours; ++i) {
+        AppendLittle(bmp, static_cast<std::uint32_t>(i) * 0x010101u, 4);
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row(rowBytes, '\0');
+        for (int x = 0; x < width; ++x) {
+            row[x] = static_cast<char>((x + y * width) % 256);
+        }
+        bmp += row;
+    }
+    return bmp;
+}
+
+std::uint32_t IconColour(int x, int y) {
+    return 0xff000000u | std::uint32_t(x * 8) << 16 | std::uint32_t(y * 8) << 8 | 0x40u;
+}
+
+QByteArray IconOfBitmap(int side, int bytesMissing) {
+    QByteArray bitmap;
+    AppendLittle(bitmap, 40, 4);
+    AppendLittle(bitmap, static_cast<std::uint32_t>(side), 4);
+    AppendLittle(bitmap, static_cast<std::uint32_t>(side * 2), 4);  // the image and its mask
+    AppendLittle(bitmap, 1, 2);
+    AppendLittle(bitmap, 32, 2);
+    bitmap.append(QByteArray(24, '\0'));
+    for (int y = side - 1; y >= 0; --y) {
+        for (int x = 0; x < side; ++x) {
+            AppendLittle(bitmap, IconColour(x, y), 4);
+        }
+    }
+    bitmap.append(QByteArray((side + 31) / 32 * 4 * side, '\0'));  // the mask: all opaque
+    QByteArray icon;
+    AppendLittle(icon, 0, 2);
+    AppendLittle(icon, 1, 2);  // an icon
+    AppendLittle(icon, 1, 2);  // of one image
+    icon.append(static_cast<char>(side));
+    icon.append(static_cast<char>(side));
+    icon.append(QByteArray(2, '\0'));
+    AppendLittle(icon, 1, 2);
+    AppendLittle(icon, 32, 2);
+    AppendLittle(icon, static_cast<std::uint32_t>(bitmap.size()), 4);
+    AppendLittle(icon, 22, 4);
+    return icon + bitmap.first(bitmap.size() - bytesMissing);
+}
+
 QByteArray RunLengthBmp(int width, int height, int rowsPresent) {
     QByteArray palette;
     for (int i = 0; i < 256; ++i) {
@@ -321,21 +420,9 @@ QByteArray RunLengthBmp(int width, int height, int rowsPresent) {
         data.append("\0\1", 2);
     }
     const std::uint32_t offset = 14 + 40 + 1024;
-    QByteArray bmp("BM");
-    AppendLittle(bmp, offset + static_cast<std::uint32_t>(data.size()), 4);
-    AppendLittle(bmp, 0, 4);
-    AppendLittle(bmp, offset, 4);
-    AppendLittle(bmp, 40, 4);
-    AppendLittle(bmp, static_cast<std::uint32_t>(width), 4);
-    AppendLittle(bmp, static_cast<std::uint32_t>(height), 4);
-    AppendLittle(bmp, 1, 2);
-    AppendLittle(bmp, 8, 2);
-    AppendLittle(bmp, 1, 4);  // run-length, 8 bits
-    AppendLittle(bmp, static_cast<std::uint32_t>(data.size()), 4);
-    AppendLittle(bmp, 2835, 4);
-    AppendLittle(bmp, 2835, 4);
-    AppendLittle(bmp, 256, 4);
-    AppendLittle(bmp, 0, 4);
+    const auto dataBytes = static_cast<std::uint32_t>(data.size());
+    const QByteArray bmp =
+        BmpHeaders(width, height, 8, 1, offset, dataBytes, offset + dataBytes, 256);
     return bmp + palette + data;
 }
 
@@ -384,4 +471,22 @@ QByteArray Xbm(int width, int height, int bytesPresent, bool oneLine) {
 std::uint32_t XbmColour(int width, int x, int y) {
     const int byte = y * ((width + 7) / 8) + x / 8;
     return (byte * 37 % 256 >> (x % 8) & 1) != 0 ? 0xff000000u : 0xffffffffu;
+}
+
+QByteArray X10Xbm(int width, int height) {
+    QByteArray xbm = "#define x_width " + QByteArray::number(width) + "\n#define x_height " +
+                     QByteArray::number(height) + "\nstatic short x_bits[] = {";
+    const int words = (width + 15) / 16 * height;
+    for (int i = 0; i < words; ++i) {
+        xbm += QByteArray(i == 0       ? "\n   "
+                          : i % 8 == 0 ? ",\n   "
+                                       : ", ") +
+               "0x" + QByteArray::number(i * 0x9e37 % 65536, 16).rightJustified(4, '0');
+    }
+    return xbm + "};\n";
+}
+
+std::uint32_t X10XbmColour(int width, int x, int y) {
+    const int word = y * ((width + 15) / 16) + x / 16;
+    return (word * 0x9e37 % 65536 >> (x % 16) & 1) != 0 ? 0xff000000u : 0xffffffffu;
 }

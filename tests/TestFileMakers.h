@@ -19,6 +19,13 @@ QByteArray ProgressiveJpeg(int width, int height, int components, int scans, int
 // 0xc3: lossless) with samples of precision bits, and one scan of entropy bytes.
 QByteArray JpegOfKind(unsigned char sofMarker, int precision);
 
+// An 8 x 8 grey JPEG coded hierarchically: a DHP segment comes before its frame.
+QByteArray HierarchicalJpeg();
+
+// An 8 x 8 grey JPEG whose frame declares 0 rows, the height coming in a DNL segment after its
+// scan.
+QByteArray DnlJpeg();
+
 // A PNG of width x height 8-bit RGB pixels, all of one grey level, whose text chunk holds
 // textBytes zero bytes compressed (a megabyte takes about a kilobyte).
 QByteArray GrayPng(int width, int height, int level, int textBytes = 0);
@@ -27,6 +34,10 @@ QByteArray PngChunk(const char* type, const QByteArray& data);
 
 // A Windows icon holding one image, the PNG file png.
 QByteArray IconOfPng(const QByteArray& png);
+// A Windows icon holding one 32-bit bitmap of side x side pixels, opaque, pixel (x, y) being
+// IconColour(x, y), cut bytesMissing bytes before its end.
+QByteArray IconOfBitmap(int side, int bytesMissing);
+std::uint32_t IconColour(int x, int y);
 
 // A valid 8 x 8 grey progressive JPEG of mid-grey (128) with 1 + 14 x bands scans: a DC scan,
 // then each of the first bands AC coefficients in 14 successive-approximation scans.
@@ -39,6 +50,10 @@ QByteArray CmykJpeg(const QImage& image, bool ycck, bool progressive);
 // A 24-bit BMP declaring width x height whose pixel data stops after rowsPresent rows (bottom
 // rows first, as BMP stores them).
 QByteArray Bmp24(int width, int height, int rowsPresent);
+
+// An 8-bit uncompressed BMP of width x height pixels whose colour table holds `colours` greys
+// (index i being grey level i), and whose pixel (x, y) has index (x + y * width) % 256.
+QByteArray PaletteBmp(int width, int height, int colours);
 
 // An 8-bit run-length BMP of width x height pixels whose rows, bottom first, each in runs of
 // colour index row % 256 from a grey ramp, stop after rowsPresent; the end-of-bitmap marker
@@ -55,11 +70,18 @@ QByteArray Xbm(int width, int height, int bytesPresent, bool oneLine);
 // The colour of pixel (x, y) of the whole Xbm, as 0xAARRGGBB.
 std::uint32_t XbmColour(int width, int x, int y);
 
+// An X10 bitmap of width x height: its list holds 16-bit shorts, short i being i * 0x9e37 % 65536.
+QByteArray X10Xbm(int width, int height);
+// The colour of pixel (x, y) of X10Xbm, as 0xAARRGGBB.
+std::uint32_t X10XbmColour(int width, int x, int y);
+
 // A GIF with a 2-colour table (red, blue) whose first image, at the top left of a screen of
 // screenWidth x screenHeight, is width x height pixels of a checkerboard. dataPixels limits how
 // many pixels the image data gives (-1: all of them), the rest being left out of its LZW data.
+// lastIndex, if not -1, is the colour index of the last pixel given (2 and 3 lie past the table).
+// An interlaced image gives its rows in the four passes of GIF's interlacing.
 QByteArray CheckerGif(int screenWidth, int screenHeight, int width, int height,
-                      std::int64_t dataPixels = -1);
+                      std::int64_t dataPixels = -1, int lastIndex = -1, bool interlaced = false);
 
 // The colour of pixel (x, y) of CheckerGif's checkerboard, as 0xAARRGGBB.
 std::uint32_t CheckerColour(int x, int y);

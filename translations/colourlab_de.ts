@@ -321,10 +321,6 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>das progressive JPEG hat mehr als %1 Scans, und mehr dekodiert ColourLab nicht</translation>
     </message>
     <message>
-        <source>its image (%1) and libjpeg&apos;s working memory need more than the %2 a load may take here</source>
-        <translation>sein Bild (%1) und der Arbeitsspeicher von libjpeg brauchen mehr als die %2, die ein Ladevorgang hier belegen darf</translation>
-    </message>
-    <message>
         <source>its JPEG data has %1 channels, in no colour space ColourLab reads</source>
         <translation>seine JPEG-Daten haben %1 Kanäle, in keinem Farbraum, den ColourLab liest</translation>
     </message>
@@ -451,6 +447,10 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>the decoder ended with status %1 before it sent the whole image</source>
         <translation>der Dekodierer endete mit Status %1, bevor er das ganze Bild geschickt hatte</translation>
+    </message>
+    <message>
+        <source>libjpeg&apos;s working memory for it would exceed the %1 a load may take here</source>
+        <translation>libjpegs Arbeitsspeicher dafür würde die %1 übersteigen, die ein Ladevorgang hier nehmen darf</translation>
     </message>
 </context>
 <context>

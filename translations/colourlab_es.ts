@@ -321,10 +321,6 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>el JPEG progresivo tiene más de %1 pasadas, el máximo que ColourLab decodifica</translation>
     </message>
     <message>
-        <source>its image (%1) and libjpeg&apos;s working memory need more than the %2 a load may take here</source>
-        <translation>su imagen (%1) y la memoria de trabajo de libjpeg necesitan más de los %2 que una carga puede ocupar aquí</translation>
-    </message>
-    <message>
         <source>its JPEG data has %1 channels, in no colour space ColourLab reads</source>
         <translation>sus datos JPEG tienen %1 canales, en ningún espacio de color que ColourLab lea</translation>
     </message>
@@ -451,6 +447,10 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>the decoder ended with status %1 before it sent the whole image</source>
         <translation>el decodificador terminó con estado %1 antes de enviar la imagen entera</translation>
+    </message>
+    <message>
+        <source>libjpeg&apos;s working memory for it would exceed the %1 a load may take here</source>
+        <translation>la memoria de trabajo de libjpeg para ello superaría los %1 que una carga puede tomar aquí</translation>
     </message>
 </context>
 <context>

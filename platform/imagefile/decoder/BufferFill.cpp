@@ -2,6 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+
+namespace {
+
+std::optional<std::uint32_t> fullWriterPattern;
+
+}  // namespace
 
 void FillWords(std::span<std::uint32_t> words, std::uint32_t word) {
     if (words.empty()) {
@@ -15,10 +22,14 @@ void FillWords(std::span<std::uint32_t> words, std::uint32_t word) {
     }
 }
 
-Bitmap BufferFill::ImageForFullWriter(std::int32_t width, std::int32_t height) const {
+Bitmap ImageForFullWriter(std::int32_t width, std::int32_t height) {
     Bitmap image = Bitmap::WithUnsetPixels(width, height);
-    if (pattern_) {
-        FillWords(image.Pixels(), *pattern_);
+    if (fullWriterPattern) {
+        FillWords(image.Pixels(), *fullWriterPattern);
     }
     return image;
+}
+
+void FillImagesForFullWritersWith(std::uint32_t pattern) {
+    fullWriterPattern = pattern;
 }

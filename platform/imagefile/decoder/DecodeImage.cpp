@@ -26,15 +26,15 @@ DecoderKind DecoderFor(const InputFile& file) {
     if (HasGifSignature(start)) {
         return DecoderKind::Gif;
     }
-    return HasXbmSignature(start) ? DecoderKind::Xbm : DecoderKind::Qt;
+    return IsXbm(file) ? DecoderKind::Xbm : DecoderKind::Qt;
 }
 
-void DecodeImage(DecoderKind kind, const InputFile& file, RowSink& sink, const BufferFill& fill) {
+void DecodeImage(DecoderKind kind, const InputFile& file, RowSink& sink) {
     switch (kind) {
         case DecoderKind::Jpeg:
             return DecodeJpeg(file, sink);
         case DecoderKind::Png:
-            return DecodePng(file, sink, fill);
+            return DecodePng(file, sink);
         case DecoderKind::Gif:
             return DecodeGif(file, sink);
         case DecoderKind::Xbm:

@@ -13,7 +13,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/imagefile/decoder/BufferFill.h"
 #include "platform/imagefile/decoder/DecodeImage.h"
 #include "platform/imagefile/decoder/DecoderRun.h"
 #include "platform/imagefile/decoder/InputFile.h"
@@ -43,6 +42,6 @@ int main() {
         }
         StreamSink sink;
         EnterSandbox();
-        DecodeImage(kind, file, sink, BufferFill::ForProgram());
+        DecodeImage(kind, file, sink);
     });
 }

@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -74,34 +75,123 @@ int ReadExtension(GifFileType* gif, const GifInput& input, int transparent) {
     return transparent;
 }
 
-std::vector<std::uint32_t> Palette(const ColorMapObject& map, int transparent) {
-    std::vector<std::uint32_t> palette(256, 0xff000000u);
+// The colours of the frame's indices, and which indices the file gives a colour: those of its
+// colour table, and its transparent index.
+struct Palette {
+    std::array<std::uint32_t, 256> colours{};
+    std::array<bool, 256> given{};
+};
+
+Palette PaletteOf(const ColorMapObject& map, int transparent) {
+    Palette palette;
     for (int i = 0; i < std::min(map.ColorCount, 256); ++i) {
         const GifColorType& colour = map.Colors[i];
-        palette[static_cast<std::size_t>(i)] = 0xff000000u | std::uint32_t{colour.Red} << 16 |
-                                               std::uint32_t{colour.Green} << 8 | colour.Blue;
+        palette.colours[static_cast<std::size_t>(i)] =
+            0xff000000u | std::uint32_t{colour.Red} << 16 | std::uint32_t{colour.Green} << 8 |
+            colour.Blue;
+        palette.given[static_cast<std::size_t>(i)] = true;
     }
     if (transparent >= 0) {
-        palette[static_cast<std::size_t>(transparent)] = 0;
+        palette.colours[static_cast<std::size_t>(transparent)] = 0;
+        palette.given[static_cast<std::size_t>(transparent)] = true;
     }
     return palette;
 }
 
 // The rows of an interlaced image come in four passes: every 8th from 0, every 8th from 4, every
 // 4th from 2, every 2nd from 1.
-std::vector<int> RowOrder(int height, bool interlaced) {
+std::vector<int> InterlacedRowOrder(int height) {
     std::vector<int> order;
     const int starts[] = {0, 4, 2, 1};
     const int steps[] = {8, 8, 4, 2};
-    for (int pass = 0; pass < (interlaced ? 4 : 1); ++pass) {
-        for (int y = interlaced ? starts[pass] : 0; y < height; y += interlaced ? steps[pass] : 1) {
+    for (int pass = 0; pass < 4; ++pass) {
+        for (int y = starts[pass]; y < height; y += steps[pass]) {
             order.push_back(y);
         }
     }
     return order;
 }
 
-Bitmap ReadImage(GifFileType* gif, const GifInput& input, int transparent) {
+// The frame's rows of colour indices, each checked against the palette. An interlaced frame is
+// read whole, a byte a pixel, once its first row has come; any other is read a row at a time.
+class FrameRows {
+public:
+    FrameRows(GifFileType* gif, const GifInput& input, const Palette& palette)
+        : gif_(gif), input_(input), palette_(palette), frame_(gif->Image) {
+        if (frame_.Width <= 0 || frame_.Height <= 0) {
+            return;
+        }
+        line_.resize(static_cast<std::size_t>(frame_.Width));
+        ReadLine(line_.data());
+        if (frame_.Interlace) {
+            ReadInterlaced();
+        }
+    }
+
+    // Row y of the frame, the rows asked for from the top down.
+    const GifPixelType* Row(int y) {
+        if (whole_) {
+            return &whole_[static_cast<std::size_t>(y) * line_.size()];
+        }
+        if (y > 0 && !line_.empty()) {
+            ReadLine(line_.data());
+        }
+        return line_.data();
+    }
+
+private:
+    void ReadLine(GifPixelType* into) {
+        if (DGifGetLine(gif_, into, frame_.Width) == GIF_ERROR) {
+            throw FailureOf(gif_->Error, input_);
+        }
+        if (!std::all_of(into, into + frame_.Width,
+                         [this](GifPixelType index) { return palette_.given[index]; })) {
+            throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Gif);
+        }
+    }
+
+    void ReadInterlaced() {
+        whole_ = std::make_unique_for_overwrite<GifPixelType[]>(
+            line_.size() * static_cast<std::size_t>(frame_.Height));
+        std::ranges::copy(line_, whole_.get());
+        const std::vector<int> order = InterlacedRowOrder(frame_.Height);
+        for (auto y = order.begin() + 1; y != order.end(); ++y) {
+            ReadLine(&whole_[static_cast<std::size_t>(*y) * line_.size()]);
+        }
+    }
+
+    GifFileType* gif_;
+    const GifInput& input_;
+    const Palette& palette_;
+    const GifImageDesc& frame_;
+    std::vector<GifPixelType> line_;
+    std::unique_ptr<GifPixelType[]> whole_;
+};
+
+// Sends the screen a band at a time: the frame's rows in their colours, transparent wherever the
+// frame does not reach.
+void SendScreen(std::int32_t width, std::int32_t height, FrameRows& rows, const GifImageDesc& frame,
+                const Palette& palette, RowSink& sink) {
+    sink.Begin(width, height);
+    const auto rowPixels = static_cast<std::size_t>(width);
+    for (std::int32_t first = 0; first < height;) {
+        const std::int32_t count = std::min(sink.BandRows(), height - first);
+        std::span<std::uint32_t> band = sink.Band(first, count);
+        std::ranges::fill(band, 0u);
+        for (std::int32_t y = std::max(first, frame.Top);
+             y < std::min(first + count, frame.Top + frame.Height); ++y) {
+            const GifPixelType* indices = rows.Row(y - frame.Top);
+            std::uint32_t* row = &band[static_cast<std::size_t>(y - first) * rowPixels +
+                                       static_cast<std::size_t>(frame.Left)];
+            std::transform(indices, indices + frame.Width, row,
+                           [&palette](GifPixelType index) { return palette.colours[index]; });
+        }
+        sink.Written(count);
+        first += count;
+    }
+}
+
+void DecodeFrame(GifFileType* gif, const GifInput& input, int transparent, RowSink& sink) {
     if (DGifGetImageDesc(gif) == GIF_ERROR) {
         throw FailureOf(gif->Error, input);
     }
@@ -117,19 +207,10 @@ Bitmap ReadImage(GifFileType* gif, const GifInput& input, int transparent) {
         throw DecodeFailure(FailureKind::TooManyPixels, static_cast<std::uint64_t>(width),
                             static_cast<std::uint64_t>(height));
     }
-    // Transparent wherever the image does not reach.
-    Bitmap image(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
-    const std::vector<std::uint32_t> palette = Palette(*map, transparent);
-    std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
-    for (const int y : RowOrder(frame.Height, frame.Interlace)) {
-        if (frame.Width > 0 && DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR) {
-            throw FailureOf(gif->Error, input);
-        }
-        std::uint32_t* row = image.ScanLine(frame.Top + y) + frame.Left;
-        std::ranges::transform(line, row,
-                               [&palette](GifPixelType index) { return palette[index]; });
-    }
-    return image;
+    const Palette palette = PaletteOf(*map, transparent);
+    FrameRows rows(gif, input, palette);
+    SendScreen(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), rows, frame,
+               palette, sink);
 }
 
 }  // namespace
@@ -154,7 +235,7 @@ void DecodeGif(const InputFile& file, RowSink& sink) {
         if (record == EXTENSION_RECORD_TYPE) {
             transparent = ReadExtension(gif.get(), input, transparent);
         } else if (record == IMAGE_DESC_RECORD_TYPE) {
-            SendImage(ReadImage(gif.get(), input, transparent), sink);
+            DecodeFrame(gif.get(), input, transparent, sink);
             return;
         } else {
             throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Gif);

@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/imagefile/decoder/JpegSegments.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
 
@@ -42,7 +43,6 @@ struct JpegSession {
     const InputFile* file;
     std::int64_t nextOffset;
     unsigned componentsSeen;  // a bit for each component that a scan has given
-    std::int64_t imageBytes;  // what our image and rows take of the budget
     std::optional<DecodeFailure> failure;
     std::array<JOCTET, InputBufferBytes> input;
 };
@@ -50,6 +50,11 @@ static_assert(std::is_trivially_destructible_v<JpegSession>);
 
 JpegSession& SessionOf(j_common_ptr info) {
     return *static_cast<JpegSession*>(info->client_data);
+}
+
+// The markers that start a hierarchical JPEG's frames: DHP, and EXP between them.
+bool IsHierarchyMarker(int marker) {
+    return marker == 0xde || marker == 0xdf;
 }
 
 // The coding process of a start-of-frame marker (C0 to CF) that libjpeg-turbo does not decode.
@@ -66,11 +71,10 @@ JpegKind KindOfFrame(int marker) {
     }
 }
 
-DecodeFailure FailureOf(const jpeg_error_mgr& error, std::int64_t imageBytes) {
+DecodeFailure FailureOf(const jpeg_error_mgr& error) {
     switch (error.msg_code) {
         case JERR_NO_BACKING_STORE:  // the working memory would exceed max_memory_to_use
-            return DecodeFailure(FailureKind::OverLibjpegBudget,
-                                 static_cast<std::uint64_t>(imageBytes));
+            return DecodeFailure(FailureKind::OverLibjpegBudget);
         case JERR_OUT_OF_MEMORY:
             return DecodeFailure(FailureKind::OutOfMemory);
         // Valid JPEGs of kinds libjpeg-turbo does not decode here.
@@ -81,6 +85,10 @@ DecodeFailure FailureOf(const jpeg_error_mgr& error, std::int64_t imageBytes) {
             return DecodeFailure(KindOfFrame(error.msg_parm.i[0]));
         case JERR_NOT_COMPILED:
             return DecodeFailure(JpegKind::UnknownProcess);
+        case JERR_UNKNOWN_MARKER:
+            return IsHierarchyMarker(error.msg_parm.i[0])
+                       ? DecodeFailure(JpegKind::HierarchicalCoding)
+                       : DecodeFailure(FailureKind::Corrupt, ImageFormat::Jpeg);
         default:
             return DecodeFailure(FailureKind::Corrupt, ImageFormat::Jpeg);
     }
@@ -89,7 +97,7 @@ DecodeFailure FailureOf(const jpeg_error_mgr& error, std::int64_t imageBytes) {
 [[noreturn]] void LeaveDecode(j_common_ptr info) {
     JpegSession& session = SessionOf(info);
     if (!session.failure) {
-        session.failure = FailureOf(*info->err, session.imageBytes);
+        session.failure = FailureOf(*info->err);
     }
     std::longjmp(session.failed, 1);
 }
@@ -328,7 +336,17 @@ void DecodeJpeg(const InputFile& file, RowSink& sink) {
     Decompressor decompressor(file);
     JpegSession& session = decompressor.Session();
     if (!ReadHeaderGuarded(session)) {
+        // A frame of no rows is valid only with a DNL segment after its first scan to give them.
+        if (session.errors.msg_code == JERR_EMPTY_IMAGE &&
+            WalkJpegSegments(file, MaxProgressiveScans).hasDnl) {
+            session.failure = DecodeFailure(JpegKind::LinesDefinedLater);
+        }
         throw *session.failure;
+    }
+    // libjpeg reads every scan before the first row, each a pass over the whole image.
+    if (jpeg_has_multiple_scans(&session.info) &&
+        WalkJpegSegments(file, MaxProgressiveScans).scans > MaxProgressiveScans) {
+        throw DecodeFailure(FailureKind::TooManyScans);
     }
     if (!IsReadable(session.info.jpeg_color_space)) {
         throw DecodeFailure(FailureKind::UnreadableColourSpace,
@@ -345,17 +363,16 @@ void DecodeJpeg(const InputFile& file, RowSink& sink) {
     const Output output = OutputFor(session.info.jpeg_color_space);
     session.info.out_color_space = LibjpegSpaceFor(output);
 
-    // Whatever libjpeg needs beyond the image and our rows must fit in what the budget leaves.
-    const auto rowBytes =
-        output == Output::Words
-            ? 0
-            : std::size_t{RowsPerRead} * static_cast<std::size_t>(width) * BytesPerSample(output);
-    const std::int64_t imageBytes = BitmapBytes(width, height) + std::int64_t(rowBytes);
-    if (imageBytes > MemoryBudgetBytes) {
-        throw DecodeFailure(FailureKind::OverLibjpegBudget, static_cast<std::uint64_t>(imageBytes));
-    }
-    session.imageBytes = imageBytes;
-    session.info.mem->max_memory_to_use = static_cast<long>(MemoryBudgetBytes - imageBytes);
+    // The image goes to the sink band by band, so the decoder holds only our rows, at most the
+    // image's size (512 MiB): whatever libjpeg needs beyond them must fit in what the budget
+    // leaves.
+    const auto rows = std::min<std::int64_t>(RowsPerRead, height);
+    const auto rowBytes = output == Output::Words
+                              ? 0
+                              : static_cast<std::size_t>(rows) * static_cast<std::size_t>(width) *
+                                    BytesPerSample(output);
+    session.info.mem->max_memory_to_use =
+        static_cast<long>(MemoryBudgetBytes - static_cast<std::int64_t>(rowBytes));
     if (!StartGuarded(session)) {
         throw *session.failure;
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/imagefile/decoder/BufferFill.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
 
@@ -213,7 +214,7 @@ bool HasPngSignature(std::span<const unsigned char> start) {
     return start.size() >= 8 && png_sig_cmp(start.data(), 0, 8) == 0;
 }
 
-void DecodePng(const InputFile& file, RowSink& sink, const BufferFill& fill) {
+void DecodePng(const InputFile& file, RowSink& sink) {
     CheckDeclaredSize(file);
     PngReader reader(file);
     PngSession& session = reader.Session();
@@ -228,7 +229,7 @@ void DecodePng(const InputFile& file, RowSink& sink, const BufferFill& fill) {
         }
         return;
     }
-    Bitmap image = fill.ImageForFullWriter(header.width, header.height);
+    Bitmap image = ImageForFullWriter(header.width, header.height);
     if (!ReadInterlacedGuarded(session, header.passes, image)) {
         throw *session.failure;
     }

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/imagefile/decoder/BufferFill.h"
+#include "platform/imagefile/decoder/DeclaredPixelBytes.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
 
@@ -18,11 +20,13 @@ namespace {
 // so the conversion never needs a second full-size image.
 constexpr qsizetype ConversionBandBytes = 4 * 1024 * 1024;
 
-// The file as Qt's decoders read it: unbuffered, so that each read asks for what the decoder
-// wants, and noting whether the decoder ever asked for more than the file holds.
+// The file as Qt's decoders read it, noting whether a decoder ever asked for more than the file
+// holds. Qt's own buffering would ask for whole buffers, up to the end of the file, so the device
+// is unbuffered to Qt and buffers here: readers that take a byte at a time (the text of an ASCII
+// PPM) would otherwise make a system call for every byte.
 class FileDevice : public QIODevice {
 public:
-    explicit FileDevice(const InputFile& file) : file_(file) {
+    explicit FileDevice(const InputFile& file) : file_(file), buffer_(DeviceBufferBytes) {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
@@ -32,15 +36,39 @@ public:
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override {
-        const ssize_t count = file_.ReadAt(
-            pos(), {reinterpret_cast<unsigned char*>(data), static_cast<std::size_t>(maxSize)});
-        ranOut_ = ranOut_ || count < maxSize;
-        return count;
+        qint64 copied = 0;
+        while (copied < maxSize) {
+            const std::int64_t at = pos() + copied;
+            if ((at < bufferOffset_ || at >= bufferOffset_ + buffered_) && !Fill(at)) {
+                break;
+            }
+            const qint64 count = std::min<qint64>(maxSize - copied, bufferOffset_ + buffered_ - at);
+            std::memcpy(data + copied, &buffer_[static_cast<std::size_t>(at - bufferOffset_)],
+                        static_cast<std::size_t>(count));
+            copied += count;
+        }
+        ranOut_ = ranOut_ || copied < maxSize;
+        return copied == 0 && failed_ ? -1 : copied;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    static constexpr std::size_t DeviceBufferBytes = 64 * 1024;
+
+    // Reads the buffer's worth at offset; false at the end of the file or on an error.
+    bool Fill(std::int64_t offset) {
+        const ssize_t count = file_.ReadAt(offset, buffer_);
+        failed_ = count < 0;
+        bufferOffset_ = offset;
+        buffered_ = std::max<ssize_t>(count, 0);
+        return buffered_ > 0;
+    }
+
     const InputFile& file_;
+    std::vector<unsigned char> buffer_;
+    std::int64_t bufferOffset_ = 0;
+    std::int64_t buffered_ = 0;
+    bool failed_ = false;
     bool ranOut_ = false;
 };
 
@@ -114,6 +142,7 @@ Reading ReadOnce(const InputFile& file, std::uint32_t fillWord) {
         throw DecodeFailure(FailureKind::NotAnImage);
     }
     Reading reading{{}, {}, FormatNamed(reader.format()), false};
+    RefuseFileShorterThanItsPixels(file, reading.format);
     const QSize size = reader.size();
     const QImage::Format qtFormat = reader.imageFormat();
     if (size.isValid() && !size.isEmpty() && qtFormat != QImage::Format_Invalid) {
@@ -152,11 +181,37 @@ Reading ReadOnce(const InputFile& file, std::uint32_t fillWord) {
     return reading;
 }
 
+// Qt keeps an index past the file's colour table as the file gives it (an 8-bit or 4-bit BMP's,
+// say), and shows it black or transparent: a pixel the file does not give.
+void RefuseIndicesPastTheColourTable(const Reading& reading) {
+    const QImage& image = reading.decoded;
+    const int colours = image.colorCount();
+    if (image.format() != QImage::Format_Indexed8 || colours >= 256) {
+        return;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        if (std::any_of(row, row + image.width(),
+                        [colours](uchar index) { return index >= colours; })) {
+            throw DecodeFailure(FailureKind::Corrupt, reading.format);
+        }
+    }
+}
+
+// Compares the pixels row by row: the padding at the end of a row (an 8-bit image 30 pixels wide
+// has rows of 32 bytes) is no reader's to write.
 bool SamePixels(const QImage& first, const QImage& second) {
-    return first.size() == second.size() && first.format() == second.format() &&
-           first.sizeInBytes() == second.sizeInBytes() &&
-           std::memcmp(first.constBits(), second.constBits(),
-                       static_cast<std::size_t>(first.sizeInBytes())) == 0;
+    if (first.size() != second.size() || first.format() != second.format()) {
+        return false;
+    }
+    const auto rowBytes =
+        (static_cast<std::size_t>(first.width()) * static_cast<std::size_t>(first.depth()) + 7) / 8;
+    for (int y = 0; y < first.height(); ++y) {
+        if (std::memcmp(first.constScanLine(y), second.constScanLine(y), rowBytes) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 Bitmap OurImage(Reading reading) {
@@ -184,6 +239,7 @@ void LoadQtDecoders() {
 
 void DecodeWithQt(const InputFile& file, RowSink& sink) {
     Reading first = ReadOnce(file, 0);
+    RefuseIndicesPastTheColourTable(first);
     if (first.ranOut && !SamePixels(first.decoded, ReadOnce(file, ~0u).decoded)) {
         throw DecodeFailure(FailureKind::Truncated, first.format);
     }

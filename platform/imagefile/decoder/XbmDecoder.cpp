@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "platform/imagefile/protocol/DecodeFailure.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
@@ -17,64 +14,76 @@ namespace {
 constexpr std::uint32_t Black = 0xff000000u;
 constexpr std::uint32_t White = 0xffffffffu;
 
-// Reads the text front to back through a buffer.
+[[noreturn]] void Truncated() {
+    throw DecodeFailure(FailureKind::Truncated, ImageFormat::Xbm);
+}
+
+// The text as C's tokens, roughly: white space and comments are skipped.
 class TextCursor {
 public:
-    explicit TextCursor(const InputFile& file) : file_(file), buffer_(64 * 1024) {}
+    explicit TextCursor(const InputFile& file) : bytes_(file) {}
 
-    // The next character, or nothing at the end of the file.
-    std::optional<char> Next() {
-        if (at_ == count_) {
-            const ssize_t got = file_.ReadAt(offset_, buffer_);
-            if (got < 0) {
-                throw ReadFailure(errno);
+    // Skips white space and comments up to the next token; false when it took a slash that
+    // starts no comment. An unfinished comment runs to the end of the file.
+    bool SkipSpaceAndComments() {
+        for (;;) {
+            while (IsSpace(bytes_.Peek())) {
+                bytes_.Next();
             }
-            offset_ += got;
-            at_ = 0;
-            count_ = static_cast<std::size_t>(got);
-            if (count_ == 0) {
-                return std::nullopt;
+            if (bytes_.Peek() != '/') {
+                return true;
+            }
+            bytes_.Next();
+            const std::optional<unsigned char> second = bytes_.Next();
+            if (second == '/') {
+                bytes_.SkipPast('\n');
+            } else if (second != '*') {
+                return false;
+            } else {
+                SkipPastCommentEnd();
             }
         }
-        return static_cast<char>(buffer_[at_++]);
     }
 
-    // The next word: a run of letters, digits, underscores, or one other character; white space
-    // between words is skipped. Nothing at the end of the file.
+    std::optional<char> Next() {
+        const std::optional<unsigned char> byte = bytes_.Next();
+        return byte ? std::optional<char>(static_cast<char>(*byte)) : std::nullopt;
+    }
+
+    // The next word: a run of letters, digits, underscores, or one other character. Nothing at
+    // the end of the file.
     std::optional<std::string> Word() {
-        std::optional<char> c = pending_ ? std::exchange(pending_, std::nullopt) : Next();
-        while (c && std::isspace(static_cast<unsigned char>(*c))) {
-            c = Next();
+        if (!SkipSpaceAndComments()) {
+            return "/";
         }
-        if (!c) {
+        const std::optional<char> first = Next();
+        if (!first) {
             return std::nullopt;
         }
-        std::string word(1, *c);
-        while (IsWordCharacter(*c) && (c = Next()) && IsWordCharacter(*c)) {
-            word += *c;
-        }
-        if (c && IsWordCharacter(word.back()) && !IsWordCharacter(*c)) {
-            pending_ = c;
+        std::string word(1, *first);
+        while (IsWordCharacter(*first) && IsWordCharacter(bytes_.Peek())) {
+            word += *Next();
         }
         return word;
     }
 
 private:
-    static bool IsWordCharacter(char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    static bool IsSpace(std::optional<unsigned char> c) { return c && std::isspace(*c); }
+    static bool IsWordCharacter(std::optional<unsigned char> c) {
+        return c && (std::isalnum(*c) || *c == '_');
     }
 
-    const InputFile& file_;
-    std::vector<unsigned char> buffer_;
-    std::int64_t offset_ = 0;
-    std::size_t at_ = 0;
-    std::size_t count_ = 0;
-    std::optional<char> pending_;
-};
+    void SkipPastCommentEnd() {
+        while (bytes_.SkipPast('*')) {
+            if (bytes_.Peek() == '/') {
+                bytes_.Next();
+                return;
+            }
+        }
+    }
 
-[[noreturn]] void Truncated() {
-    throw DecodeFailure(FailureKind::Truncated, ImageFormat::Xbm);
-}
+    FileCursor bytes_;
+};
 
 [[noreturn]] void Corrupt() {
     throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Xbm);
@@ -87,17 +96,23 @@ std::uint64_t Number(const std::string& word) {
     return std::stoull(word);
 }
 
-struct Size {
+// What the text before the list declares: the size, and the bits each number of the list holds,
+// 8 in an X11 bitmap's bytes and 16 in an X10 bitmap's shorts.
+struct Layout {
     std::uint64_t width = 0;
     std::uint64_t height = 0;
+    int unitBits = 8;
 };
 
-// Reads the #defines up to the list's opening brace.
-Size ReadSize(TextCursor& text) {
-    Size size;
+// Reads the #defines and the list's declaration up to its opening brace.
+Layout ReadLayout(TextCursor& text) {
+    Layout layout;
     for (std::optional<std::string> word = text.Word(); word != "{"; word = text.Word()) {
         if (!word) {
             Truncated();
+        }
+        if (*word == "short") {
+            layout.unitBits = 16;
         }
         if (*word != "define") {
             continue;
@@ -108,22 +123,22 @@ Size ReadSize(TextCursor& text) {
             Truncated();
         }
         if (name->ends_with("_width")) {
-            size.width = Number(*value);
+            layout.width = Number(*value);
         } else if (name->ends_with("_height")) {
-            size.height = Number(*value);
+            layout.height = Number(*value);
         }
     }
-    if (!IsWithinPixelLimit(size.width, size.height)) {
-        if (size.width == 0 || size.height == 0) {
+    if (!IsWithinPixelLimit(layout.width, layout.height)) {
+        if (layout.width == 0 || layout.height == 0) {
             Corrupt();
         }
-        throw DecodeFailure(FailureKind::TooManyPixels, size.width, size.height);
+        throw DecodeFailure(FailureKind::TooManyPixels, layout.width, layout.height);
     }
-    return size;
+    return layout;
 }
 
-// The next byte of the list, with the comma after it.
-unsigned NextByte(TextCursor& text) {
+// The next number of the list, of unitBits bits, with the comma after it.
+unsigned NextUnit(TextCursor& text, int unitBits) {
     const std::optional<std::string> word = text.Word();
     if (!word) {
         Truncated();
@@ -131,7 +146,8 @@ unsigned NextByte(TextCursor& text) {
     if (*word == "}") {
         Corrupt();
     }
-    if (word->size() < 3 || word->size() > 4 || (*word)[0] != '0' ||
+    const auto mostDigits = static_cast<std::size_t>(unitBits / 4);
+    if (word->size() < 3 || word->size() > 2 + mostDigits || (*word)[0] != '0' ||
         std::tolower(static_cast<unsigned char>((*word)[1])) != 'x' ||
         !std::all_of(word->begin() + 2, word->end(), ::isxdigit)) {
         Corrupt();
@@ -148,23 +164,32 @@ unsigned NextByte(TextCursor& text) {
 
 }  // namespace
 
-bool HasXbmSignature(std::span<const unsigned char> start) {
-    return start.size() >= 7 && std::memcmp(start.data(), "#define", 7) == 0;
+bool IsXbm(const InputFile& file) {
+    TextCursor text(file);
+    if (!text.SkipSpaceAndComments()) {
+        return false;
+    }
+    for (const char expected : std::string_view("#define")) {
+        if (text.Next() != expected) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void DecodeXbm(const InputFile& file, RowSink& sink) {
     TextCursor text(file);
-    const Size size = ReadSize(text);
-    const auto width = static_cast<std::int32_t>(size.width);
-    const auto height = static_cast<std::int32_t>(size.height);
+    const Layout layout = ReadLayout(text);
+    const auto width = static_cast<std::int32_t>(layout.width);
+    const auto height = static_cast<std::int32_t>(layout.height);
     sink.Begin(width, height);
     for (std::int32_t first = 0; first < height;) {
         const std::int32_t count = std::min(sink.BandRows(), height - first);
         std::uint32_t* pixel = sink.Band(first, count).data();
         for (std::int32_t row = 0; row < count; ++row) {
-            for (std::int32_t x = 0; x < width; x += 8) {
-                const unsigned bits = NextByte(text);
-                for (std::int32_t bit = 0; bit < 8 && x + bit < width; ++bit) {
+            for (std::int32_t x = 0; x < width; x += layout.unitBits) {
+                const unsigned bits = NextUnit(text, layout.unitBits);
+                for (std::int32_t bit = 0; bit < layout.unitBits && x + bit < width; ++bit) {
                     *pixel++ = (bits >> bit & 1u) != 0 ? Black : White;
                 }
             }

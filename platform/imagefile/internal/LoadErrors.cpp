@@ -135,10 +135,9 @@ ImageLoadError DecoderFailed(const std::string& path, const DecodeFailure& failu
                                    {Number(static_cast<std::uint64_t>(MaxProgressiveScans))}));
         case FailureKind::OverLibjpegBudget:
             return TooLarge(path, FillIn(Translate("LoadErrors",
-                                                   "its image (%1) and libjpeg's working memory "
-                                                   "need more than the %2 a load may take here"),
-                                         {MiBText(failure.First()),
-                                          MiBText(static_cast<std::uint64_t>(MemoryBudgetBytes))}));
+                                                   "libjpeg's working memory for it would exceed "
+                                                   "the %1 a load may take here"),
+                                         {MiBText(static_cast<std::uint64_t>(MemoryBudgetBytes))}));
         case FailureKind::OutOfMemory:
             return DecoderOutOfMemory(path);
         case FailureKind::ReadFailed:

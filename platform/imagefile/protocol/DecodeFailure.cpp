@@ -28,12 +28,11 @@ bool Fits(FailureKind kind, std::uint64_t first, std::uint64_t second) {
             return first <= MaxJpegChannels && second == 0;
         case FailureKind::TooManyPixels:
             return first <= MaxSide && second <= MaxSide;
-        case FailureKind::OverLibjpegBudget:
-            return second == 0;
         case FailureKind::ReadFailed:
             return first >= 1 && first <= MaxErrorNumber && second == 0;
         case FailureKind::NotAnImage:
         case FailureKind::TooManyScans:
+        case FailureKind::OverLibjpegBudget:
         case FailureKind::OutOfMemory:
             return first == 0 && second == 0;
     }

@@ -41,7 +41,7 @@ enum class FailureKind : std::uint32_t {
     UnreadableColourSpace,  // the number of channels
     TooManyPixels,          // the width, the height
     TooManyScans,           // no numbers
-    OverLibjpegBudget,      // the image's bytes
+    OverLibjpegBudget,      // no numbers
     OutOfMemory,            // no numbers
     ReadFailed,             // the system's error number (errno)
 };
