@@ -1,60 +1,175 @@
 #include "imaging/ImageCommands.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "platform/imagefile/LoadBitmap.h"
 #include "platform/types/NumberFormat.h"
+#include "platform/types/Translation.h"
+#include "platform/types/Waiting.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a load runs before the panel shows how far it has come, and how often it then says so
+// anew.
+constexpr auto ProgressAfter = std::chrono::milliseconds(500);
+constexpr auto ProgressEvery = std::chrono::milliseconds(100);
 
 void ClearImagePanel(ImagePanel panel) {
     panel.g2.Clear(panel.pictureBox2.BackColor());
 }
 
-void LoadPicture(ImagePanel panel) {
-    // The previous image is never shown again (the panel keeps its own pixels), so it is let go
-    // before the file is read: a large photo never needs two image buffers at once.
-    panel.shownAs.reset();
-    panel.obrazok = Bitmap();
-    panel.fileCorner = Bitmap();
-    DescribeImagePanel(panel);
-    panel.obrazok = LoadBitmap(PictureFileName);
+Size PanelSize(ImagePanel panel) {
+    return {panel.pictureBox2.width(), panel.pictureBox2.height()};
 }
 
-// The image's top-left corner of at most `size`, copied row by row.
-Bitmap CopyCorner(const Bitmap& image, Size size) {
+// The image's top-left corner of at most `size`, copied row by row; rows at and after `rows` are
+// left unset.
+Bitmap CopyCorner(const Bitmap& image, Size size, std::int32_t rows) {
     const std::int32_t width = std::min(image.Width(), size.width);
     const std::int32_t height = std::min(image.Height(), size.height);
     Bitmap corner = Bitmap::WithUnsetPixels(width, height);
-    for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t y = 0; y < std::min(height, rows); ++y) {
         std::memcpy(corner.ScanLine(y), image.ScanLine(y),
                     static_cast<std::size_t>(width) * sizeof(std::uint32_t));
     }
     return corner;
 }
 
+// The panel's hint and description while a long load runs.
+void DescribeLoad(ImagePanel panel, double done) {
+    const std::string percent =
+        WholeNumber(static_cast<std::int64_t>(done * 100), UserNumberFormat());
+    panel.pictureBox2.SetPointedHint([percent](std::optional<Point>) {
+        return FillIn(Translate("ImageCommands",
+                                "Loading \"%1\": %2% of its rows have arrived. Escape stops it."),
+                      {PictureFileName, percent});
+    });
+}
+
+// What a load shows while it runs, told from the thread that receives the rows: the panel's rows,
+// cleared first, as soon as they have all arrived, and how far the load has come once it has
+// taken longer than half a second. Each showing runs on the window's thread with its own copy of
+// what it shows, since the image may be gone by then.
+class LoadShowing {
+public:
+    explicit LoadShowing(ImagePanel panel)
+        : panel_(panel), panelSize_(PanelSize(panel)), start_(Clock::now()) {}
+
+    void RowsArrived(const Bitmap& image, std::int32_t rowsSoFar) {
+        if (!panelShown_ && rowsSoFar >= std::min(image.Height(), panelSize_.height)) {
+            panelShown_ = true;
+            ShowPanelRows(std::make_shared<Bitmap>(CopyCorner(image, panelSize_, rowsSoFar)));
+        }
+        const Clock::time_point now = Clock::now();
+        if (now - start_ >= ProgressAfter && now - lastProgress_ >= ProgressEvery) {
+            lastProgress_ = now;
+            const double done = static_cast<double>(rowsSoFar) / image.Height();
+            RunOnWindowThread([panel = panel_, done] {
+                panel.pictureBox2.ShowProgress(done);
+                DescribeLoad(panel, done);
+            });
+        }
+    }
+
+private:
+    void ShowPanelRows(std::shared_ptr<const Bitmap> rows) const {
+        RunOnWindowThread([panel = panel_, rows] {
+            ClearImagePanel(panel);
+            panel.g2.DrawImage(*rows, 0, 0);
+        });
+    }
+
+    ImagePanel panel_;
+    Size panelSize_;
+    Clock::time_point start_;
+    Clock::time_point lastProgress_;
+    bool panelShown_ = false;
+};
+
+// Ends a load's showing, whichever way the command ends: no progress shown, the panel described
+// as it is, and, should the load fail, the panel as a failed load leaves it (the command's `kept`
+// pixels; none: cleared), whatever of the picture it showed meanwhile.
+class LoadEnding {
+public:
+    LoadEnding(ImagePanel panel, std::optional<Bitmap> kept)
+        : panel_(panel), kept_(std::move(kept)) {}
+    ~LoadEnding() {
+        panel_.pictureBox2.ShowProgress(std::nullopt);
+        if (!succeeded_) {
+            kept_ ? panel_.pictureBox2.Restore(*kept_) : ClearImagePanel(panel_);
+        }
+        DescribeImagePanel(panel_);
+    }
+    LoadEnding(const LoadEnding&) = delete;
+    LoadEnding& operator=(const LoadEnding&) = delete;
+
+    void Succeeded() { succeeded_ = true; }
+
+private:
+    ImagePanel panel_;
+    std::optional<Bitmap> kept_;
+    bool succeeded_ = false;
+};
+
+// Loads the picture into obrazok, handing each run of rows to `take` (on the thread that receives
+// them) before the load shows it.
+void LoadPicture(ImagePanel panel,
+                 const std::function<void(Bitmap&, std::int32_t, std::int32_t)>& take) {
+    // The previous image is never shown again (the panel keeps its own pixels), so it is let go
+    // before the file is read: a large photo never needs two image buffers at once.
+    panel.shownAs.reset();
+    panel.obrazok = Bitmap();
+    panel.fileCorner = Bitmap();
+    DescribeImagePanel(panel);
+    LoadShowing showing(panel);
+    panel.obrazok =
+        LoadBitmap(PictureFileName, [&](Bitmap& image, std::int32_t first, std::int32_t count) {
+            take(image, first, count);
+            showing.RowsArrived(image, first + count);
+        });
+}
+
 void ShowImage(ImagePanel panel, ShownAs shown) {
     panel.shownAs = shown;
     panel.g2.DrawImage(panel.obrazok, 0, 0);
-    DescribeImagePanel(panel);
 }
 
 }  // namespace
 
 void OpenCommand(ImagePanel panel) {
     ClearImagePanel(panel);
-    LoadPicture(panel);
+    LoadEnding ending(panel, std::nullopt);
+    LoadPicture(panel, [](Bitmap&, std::int32_t, std::int32_t) {});
     ShowImage(panel, ShownAs::Unchanged);
+    ending.Succeeded();
 }
 
 void FilteredImageCommand(ImagePanel panel, PixelMap map, ShownAs shown) {
-    LoadPicture(panel);
+    LoadEnding ending(panel, panel.pictureBox2.Kept());
+    // The file's own colours of the corner the panel shows, kept before the rows are filtered.
+    Bitmap fileCorner;
+    LoadPicture(panel, [&](Bitmap& image, std::int32_t first, std::int32_t count) {
+        if (fileCorner.Pixels().empty()) {
+            fileCorner = CopyCorner(image, PanelSize(panel), 0);
+        }
+        for (std::int32_t y = first; y < std::min(first + count, fileCorner.Height()); ++y) {
+            std::memcpy(fileCorner.ScanLine(y), image.ScanLine(y),
+                        static_cast<std::size_t>(fileCorner.Width()) * sizeof(std::uint32_t));
+        }
+        const auto width = static_cast<std::size_t>(image.Width());
+        FilterPixels({image.ScanLine(first), width * static_cast<std::size_t>(count)}, map);
+    });
     ClearImagePanel(panel);
-    panel.fileCorner =
-        CopyCorner(panel.obrazok, {panel.pictureBox2.width(), panel.pictureBox2.height()});
-    FilterImage(panel.obrazok, map);
+    panel.fileCorner = std::move(fileCorner);
     ShowImage(panel, shown);
+    ending.Succeeded();
 }
 
 // The hint reads the picture as it is whenever it shows, and the panel shows the picture one

@@ -18,3 +18,7 @@ void FilterImage(Bitmap& image, PixelMap map) {
     RunPass([kernel, map](std::span<std::uint32_t> words) { kernel(words, map); }, image.Pixels(),
             Threading::Halves);
 }
+
+void FilterPixels(std::span<std::uint32_t> pixels, PixelMap map) {
+    SupportedKernels().front().filter(pixels, map);
+}

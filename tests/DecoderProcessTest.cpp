@@ -61,6 +61,10 @@ void RunAskedToStop(const std::function<void(const StopRequest&)>& work) {
     work(stop);
 }
 
+void RunStepHere(std::function<void()> step) {
+    step();
+}
+
 void RunHere(const std::function<void(const StopRequest&)>& work) {
     const StopRequest never;
     work(never);
@@ -143,10 +147,10 @@ TEST_F(DecoderProcessTest, AFloodingDecoderKeepsTheProcessTreeSmall) {
 // Closing the window during a load stops it at once, whatever the decoder is doing, and nobody
 // is told: the user asked for it.
 TEST_F(DecoderProcessTest, TheWindowsRequestToStopEndsTheDecoderAtOnce) {
-    InstallWaitRunner(RunAskedToStop);
+    InstallWaitRunner(RunAskedToStop, RunStepHere);
     const Clock::time_point start = Clock::now();
     EXPECT_THROW(DecodeWithStandIn("silent", std::chrono::seconds(30)), WaitStopped);
-    InstallWaitRunner(RunHere);
+    InstallWaitRunner(RunHere, RunStepHere);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
     EXPECT_FALSE(HasChildren());
 }

@@ -271,6 +271,13 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
 </context>
 <context>
+    <name>ImageCommands</name>
+    <message>
+        <source>Loading &quot;%1&quot;: %2% of its rows have arrived. Escape stops it.</source>
+        <translation>„%1“ wird geladen: %2 % seiner Zeilen sind angekommen. Escape bricht ab.</translation>
+    </message>
+</context>
+<context>
     <name>LoadErrors</name>
     <message>
         <source>it is a directory, not a regular file</source>

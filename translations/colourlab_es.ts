@@ -271,6 +271,13 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     </message>
 </context>
 <context>
+    <name>ImageCommands</name>
+    <message>
+        <source>Loading &quot;%1&quot;: %2% of its rows have arrived. Escape stops it.</source>
+        <translation>Cargando «%1»: ha llegado el %2 % de sus filas. Escape lo detiene.</translation>
+    </message>
+</context>
+<context>
     <name>LoadErrors</name>
     <message>
         <source>it is a directory, not a regular file</source>

@@ -23,14 +23,14 @@ std::string DecoderPath() {
 
 }  // namespace
 
-Bitmap LoadBitmap(const std::string& path) {
+Bitmap LoadBitmap(const std::string& path, const RowsArrived& rowsArrived) {
     const OpenedFile file(path);
     if (file.Size() > MaxFileBytes) {
         throw FileTooLarge(path, file.Size());
     }
     try {
-        return DecodeInDecoderProcess(file, DecoderPath(),
-                                      std::chrono::seconds(DecoderWallSeconds));
+        return DecodeInDecoderProcess(file, DecoderPath(), std::chrono::seconds(DecoderWallSeconds),
+                                      rowsArrived);
     } catch (const std::bad_alloc&) {
         throw CannotRead(path, Translate("LoadErrors", "there is not enough memory to show it"));
     }

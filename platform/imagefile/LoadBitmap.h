@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/types/Bitmap.h"
@@ -12,4 +14,10 @@
 // load fails. Throws ImageLoadError naming the path and the reason: missing, not a regular file,
 // empty, not an image format, truncated, corrupt, too large, out of memory or time, or the
 // decoder stopped.
-Bitmap LoadBitmap(const std::string& path);
+//
+// rowsArrived, if given, takes each run of whole rows as soon as it has arrived, while the decoder
+// goes on with the next, on the thread that receives them (not the window's): rows first to
+// first + count - 1 of the image are final and the callee may change them in place (filter them,
+// say); the rows after them are not yet set. An exception it throws ends the load.
+using RowsArrived = std::function<void(Bitmap& image, std::int32_t first, std::int32_t count)>;
+Bitmap LoadBitmap(const std::string& path, const RowsArrived& rowsArrived = {});

@@ -46,8 +46,9 @@ Application::Application() {
         ThrowNoDisplay();
     }
     qt_ = std::make_unique<QApplication>(argumentCount, arguments);
-    // While an image is decoded in its own process, the window keeps repainting.
-    InstallWaitRunner(RunKeepingWindowDrawn);
+    // While an image is decoded in its own process, the window keeps repainting, and shows the
+    // picture's first rows as they come.
+    InstallWaitRunner(RunKeepingWindowDrawn, RunOnUiThread);
     language_ = std::make_unique<UserLanguage>();
     // Lets the desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName("colourlab");

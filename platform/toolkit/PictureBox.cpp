@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstring>
 
 #include "platform/toolkit/Accessibility.h"
+#include "platform/toolkit/BitmapImage.h"
 #include "platform/toolkit/CommandQueue.h"
 #include "platform/toolkit/MenuItem.h"
 
@@ -27,6 +29,32 @@ void PictureBox::Draw(QRect area, const std::function<void(QPainter&)>& draw) {
     }
     repaint(area);
     ShownChanged();
+}
+
+Bitmap PictureBox::Kept() {
+    const QImage& picture = Picture();
+    Bitmap kept = Bitmap::WithUnsetPixels(picture.width(), picture.height());
+    for (int y = 0; y < picture.height(); ++y) {
+        std::memcpy(kept.ScanLine(y), picture.constScanLine(y),
+                    static_cast<std::size_t>(picture.width()) * sizeof(std::uint32_t));
+    }
+    return kept;
+}
+
+void PictureBox::Restore(const Bitmap& kept) {
+    QImage& picture = Picture();
+    const QRect whole = rect();
+    Draw(whole, [&](QPainter& painter) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        QImage restored = ImageOverBitmap(kept);
+        restored.setDevicePixelRatio(picture.devicePixelRatio());
+        painter.drawImage(0, 0, restored);
+    });
+}
+
+void PictureBox::ShowProgress(std::optional<double> done) {
+    progress_ = done;
+    update();
 }
 
 void PictureBox::ShowHint(const std::string& title) {
@@ -74,7 +102,15 @@ QImage& PictureBox::Picture() {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     // The painter is clipped to the part that needs painting.
-    QPainter(this).drawImage(0, 0, Picture());
+    QPainter painter(this);
+    painter.drawImage(0, 0, Picture());
+    if (progress_) {
+        constexpr int barHeight = 4;
+        const QRect track(0, height() - barHeight, width(), barHeight);
+        painter.fillRect(track, palette().color(QPalette::Mid));
+        painter.fillRect(track.adjusted(0, 0, static_cast<int>(-(1 - *progress_) * width()), 0),
+                         palette().color(QPalette::Highlight));
+    }
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {

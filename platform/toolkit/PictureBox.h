@@ -4,12 +4,14 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Control.h"
 #include "platform/toolkit/Graphics.h"
+#include "platform/types/Bitmap.h"
 #include "platform/types/Color.h"
 
 class MenuItem;
@@ -29,6 +31,14 @@ public:
     // Lets `draw` paint on the kept picture in panel pixels, clipped to `area`, and shows that
     // area on the screen at once, before the command goes on.
     void Draw(QRect area, const std::function<void(QPainter&)>& draw);
+
+    // What the panel shows, pixel for pixel at the screen's density, and the same put back: a
+    // command that drew and then failed can leave the panel as it was.
+    Bitmap Kept();
+    void Restore(const Bitmap& kept);
+    // Shows how far a long load has come, 0 to 1, as a thin bar along the panel's bottom edge over
+    // what it shows; none hides it. The bar is no part of what the panel keeps.
+    void ShowProgress(std::optional<double> done);
 
     // Shows the panel's hint, as it holds now, in a message box titled `title` over the window,
     // which takes the focus and is read out by screen readers, until the user closes it.
@@ -53,6 +63,7 @@ private:
     // Made, or remade keeping its drawing, whenever the panel's size or the screen's pixel
     // density has changed; new parts show the background.
     QImage picture_;
+    std::optional<double> progress_;
     EventHandler doubleClick_;
     std::vector<EventHandler> shownChange_;
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QTimer>
@@ -18,10 +19,11 @@ namespace {
 PauseRecorder* recorder = nullptr;
 
 // While it lives, the user's input to every window is held back, to be delivered in order once the
-// wait is over, as during a pause; but a request to close a window whose closing ends the program
-// (the main window, not the whole-picture window) stops the wait, and the window closes once it
-// has ended, with the input held meanwhile dropped. Qt's own way of holding input back while an
-// event loop runs holds the close request too: the program would end only after the load.
+// wait is over, as during a pause, except Escape, which stops the wait; and a request to close a
+// window whose closing ends the program (the main window, not the whole-picture window) stops the
+// wait too, and the window closes once it has ended, with the input held meanwhile dropped. Qt's
+// own way of holding input back while an event loop runs holds the close request too: the program
+// would end only after the load.
 class InputHeldDuringWait : public QObject {
 public:
     explicit InputHeldDuringWait(const StopRequest& stop) : stop_(stop) {
@@ -51,6 +53,12 @@ protected:
         if (event->type() == QEvent::Close) {
             return PutOffClose(watched, *event);
         }
+        if (IsEscape(*event)) {
+            // The user stops the wait. Accepted as a shortcut's key, so that no shortcut takes it.
+            event->accept();
+            stop_.Make();
+            return true;
+        }
         if (event->isInputEvent() || event->type() == QEvent::Shortcut) {
             held_.emplace_back(watched, event->clone());
             return true;
@@ -59,6 +67,11 @@ protected:
     }
 
 private:
+    static bool IsEscape(const QEvent& event) {
+        return (event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride) &&
+               static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
+    }
+
     bool PutOffClose(QObject* watched, QEvent& close) {
         auto* window = qobject_cast<QWidget*>(watched);
         if (window == nullptr || !window->isWindow() ||
@@ -113,6 +126,10 @@ void RunKeepingWindowDrawn(const std::function<void(const StopRequest&)>& work) 
     if (failure) {
         std::rethrow_exception(failure);
     }
+}
+
+void RunOnUiThread(std::function<void()> step) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(step), Qt::QueuedConnection);
 }
 
 PauseRecorder::PauseRecorder(std::function<void()> onPause) : onPause_(std::move(onPause)) {

@@ -18,10 +18,14 @@ void SetCurrentThreadApartmentState(ApartmentState state);
 void Sleep(std::uint32_t milliseconds);
 
 // Runs work that waits for another process on a thread of its own while the UI thread goes on
-// answering the window system, user input held until the work is done, as during Sleep. A request
-// to close the main window meanwhile stops the work, and the window closes once it has ended. An
+// answering the window system, user input held until the work is done, as during Sleep. Escape
+// stops the work; so does a request to close the main window, which closes once the work has
+// ended. An
 // exception the work throws comes out here. Installed as the program's way to wait (Waiting.h).
 void RunKeepingWindowDrawn(const std::function<void(const StopRequest&)>& work);
+// Runs the step on the UI thread once it is free, after the steps asked before it; from a wait's
+// work, before the wait ends. Installed as the program's way to run steps (Waiting.h).
+void RunOnUiThread(std::function<void()> step);
 
 // While it lives, Sleep records each pause and calls `onPause` instead of waiting, so tests
 // can count the pauses of a long command and look at the screen at each of them.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <system_error>
+#include <utility>
 
 #include "platform/types/Translation.h"
 
@@ -16,7 +17,12 @@ void RunHere(const std::function<void(const StopRequest&)>& work) {
     work(never);
 }
 
-WaitRunner installed = RunHere;
+void StepHere(std::function<void()> step) {
+    step();
+}
+
+WaitRunner installedWait = RunHere;
+StepRunner installedStep = StepHere;
 
 }  // namespace
 
@@ -37,9 +43,14 @@ void StopRequest::Make() const {
 }
 
 void RunWhileWindowWaits(const std::function<void(const StopRequest&)>& work) {
-    installed(work);
+    installedWait(work);
 }
 
-void InstallWaitRunner(WaitRunner runner) {
-    installed = runner;
+void RunOnWindowThread(std::function<void()> step) {
+    installedStep(std::move(step));
+}
+
+void InstallWaitRunner(WaitRunner waitRunner, StepRunner stepRunner) {
+    installedWait = waitRunner;
+    installedStep = stepRunner;
 }

@@ -34,6 +34,12 @@ public:
 // here and is never asked to stop. An exception the work throws comes out here.
 void RunWhileWindowWaits(const std::function<void(const StopRequest&)>& work);
 
+// Runs `step` on the window's thread as soon as that thread is free, from the work of a wait: to
+// show what a load has brought so far, say. Steps run in the order asked, all before the wait
+// ends. Without a window layer the step runs right here.
+void RunOnWindowThread(std::function<void()> step);
+
 using WaitRunner = void (*)(const std::function<void(const StopRequest&)>& work);
-// Makes every later RunWhileWindowWaits go through `runner`.
-void InstallWaitRunner(WaitRunner runner);
+using StepRunner = void (*)(std::function<void()> step);
+// Makes every later RunWhileWindowWaits and RunOnWindowThread go through these.
+void InstallWaitRunner(WaitRunner waitRunner, StepRunner stepRunner);

@@ -225,8 +225,12 @@ enum class StreamEnd {
 // window's request to stop.
 class StreamReader {
 public:
-    StreamReader(int stream, const StopRequest& stop, std::chrono::seconds deadline)
-        : stream_(stream), stop_(stop), deadline_(Clock::now() + deadline) {}
+    StreamReader(int stream, const StopRequest& stop, std::chrono::seconds deadline,
+                 const RowsArrived& rowsArrived)
+        : stream_(stream),
+          stop_(stop),
+          deadline_(Clock::now() + deadline),
+          rowsArrived_(rowsArrived) {}
 
     Clock::time_point Deadline() const { return deadline_; }
     Bitmap& Image() { return image_; }
@@ -283,7 +287,21 @@ private:
         const std::span<std::byte> into =
             std::as_writable_bytes(image_.Pixels()).subspan(received_, bytes);
         received_ += bytes;
-        return ReadExactly(into);
+        if (const std::optional<StreamEnd> end = ReadExactly(into)) {
+            return end;
+        }
+        HandOnWholeRows();
+        return std::nullopt;
+    }
+
+    // Hands the rows completed by the last band on, while the decoder decodes the next.
+    void HandOnWholeRows() {
+        const auto rowBytes = static_cast<std::uint64_t>(image_.Width()) * sizeof(std::uint32_t);
+        const auto rows = static_cast<std::int32_t>(received_ / rowBytes);
+        if (rows > rowsHandedOn_ && rowsArrived_) {
+            rowsArrived_(image_, rowsHandedOn_, rows - rowsHandedOn_);
+        }
+        rowsHandedOn_ = rows;
     }
 
     std::uint64_t ImageBytes() const { return image_.Pixels().size_bytes(); }
@@ -320,8 +338,10 @@ private:
     int stream_;
     const StopRequest& stop_;
     Clock::time_point deadline_;
+    const RowsArrived& rowsArrived_;
     Bitmap image_;
     std::uint64_t received_ = 0;
+    std::int32_t rowsHandedOn_ = 0;
     std::optional<DecodeFailure> failure_;
 };
 
@@ -373,14 +393,14 @@ Bitmap Outcome(const std::string& path, StreamReader& reader, StreamEnd end, Dec
 }  // namespace
 
 Bitmap DecodeInDecoderProcess(const OpenedFile& file, const std::string& decoderPath,
-                              std::chrono::seconds deadline) {
+                              std::chrono::seconds deadline, const RowsArrived& rowsArrived) {
     const std::string& path = file.Path();
     Bitmap image;
     RunWhileWindowWaits([&](const StopRequest& stop) {
         Pipe stream = MakeStream(path);
         Decoder decoder(decoderPath, path, file.Descriptor(), stream.write.Get());
         stream.write.Close();
-        StreamReader reader(stream.read.Get(), stop, deadline);
+        StreamReader reader(stream.read.Get(), stop, deadline, rowsArrived);
         const StreamEnd end = reader.ReadAll();
         image = Outcome(path, reader, end, decoder, deadline);
     });

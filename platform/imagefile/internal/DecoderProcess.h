@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "platform/imagefile/LoadBitmap.h"
 #include "platform/imagefile/internal/OpenedFile.h"
 #include "platform/types/Bitmap.h"
 
@@ -13,6 +14,6 @@
 // deadline, `deadline` after the start, and at the first record out of place, the deadline or the
 // window's request to stop, the decoder is killed and reaped. The load ends in the image, an
 // ImageLoadError in the window's own words (the decoder's reason, or how it ended), or
-// WaitStopped.
+// WaitStopped. Each run of rows that a band completes goes to rowsArrived, if given.
 Bitmap DecodeInDecoderProcess(const OpenedFile& file, const std::string& decoderPath,
-                              std::chrono::seconds deadline);
+                              std::chrono::seconds deadline, const RowsArrived& rowsArrived = {});
