@@ -105,14 +105,13 @@ void InvertWords(std::span<std::uint32_t> words) {
 }
 
 void PrintPassHeader() {
-    std::printf("\n%-40s %9s %9s %8s %9s %9s\n", "pass over 6000 x 4000 pixels", "ms", "MP/s",
-                "ns/px", "/copy 1t", "/copy 2t");
+    std::printf("\n%-40s %9s %9s %8s %9s\n", "pass over 6000 x 4000 pixels, 1 thread", "ms", "MP/s",
+                "ns/px", "/memory");
 }
 
-void PrintPass(const std::string& name, double seconds, double copy1, double copy2) {
-    std::printf("%-40s %9.2f %9.0f %8.3f %9.2f %9.2f\n", name.c_str(), seconds * 1e3,
-                Megapixels / seconds, seconds * 1e9 / (Width * Height), seconds / copy1,
-                seconds / copy2);
+void PrintPass(const std::string& name, double seconds, double memory) {
+    std::printf("%-40s %9.2f %9.0f %8.3f %9.2f\n", name.c_str(), seconds * 1e3,
+                Megapixels / seconds, seconds * 1e9 / (Width * Height), seconds / memory);
 }
 
 // The pass as the pixel maps define it: one GetPixel and one SetPixel per pixel, column by column.
@@ -127,32 +126,20 @@ void GrayThroughGetPixel(Bitmap& image) {
 void MeasurePasses(const QImage& photo) {
     Bitmap image(Width, Height);
     FillWithPhoto(image, photo);
-    const auto pass = [&image](const WordPass& wordPass, Threading threading) {
-        return MedianSeconds(Runs, [&] { RunPass(wordPass, image.Pixels(), threading); });
-    };
-    const double copy1 = pass(InvertWords, Threading::Single);
-    const double copy2 = pass(InvertWords, Threading::Halves);
+    const double memory = MedianSeconds(Runs, [&image] { InvertWords(image.Pixels()); });
 
     PrintPassHeader();
-    PrintPass("memory read+write, 1 thread", copy1, copy1, copy2);
-    PrintPass("memory read+write, 2 threads", copy2, copy1, copy2);
-    for (const auto& [name, map] : maps) {
-        PrintPass(std::string("FilterImage ") + name,
-                  MedianSeconds(Runs, [&image, map = map] { FilterImage(image, map); }), copy1,
-                  copy2);
-    }
+    PrintPass("memory read+write", memory, memory);
     for (const NamedKernel& kernel : SupportedKernels()) {
         for (const auto& [name, map] : maps) {
-            const std::string label = std::string(name) + " " + kernel.name;
-            const WordPass mapPass = [&kernel, map = map](std::span<std::uint32_t> words) {
-                kernel.filter(words, map);
-            };
-            PrintPass(label + ", 1 thread", pass(mapPass, Threading::Single), copy1, copy2);
-            PrintPass(label + ", 2 threads", pass(mapPass, Threading::Halves), copy1, copy2);
+            PrintPass(std::string(name) + " " + kernel.name + " kernel",
+                      MedianSeconds(Runs, [&image, &kernel,
+                                           map = map] { kernel.filter(image.Pixels(), map); }),
+                      memory);
         }
     }
     PrintPass("grey via GetPixel/SetPixel (1 run)",
-              SecondsOf([&image] { GrayThroughGetPixel(image); }), copy1, copy2);
+              SecondsOf([&image] { GrayThroughGetPixel(image); }), memory);
 }
 
 struct ProcessRun {
@@ -452,7 +439,7 @@ int main(int argc, char** argv) {
     for (const NamedKernel& kernel : SupportedKernels()) {
         std::printf(" %s", kernel.name);
     }
-    std::printf(" (FilterImage uses the first); median of %d runs, files %d\n", Runs, FileRuns);
+    std::printf(" (FilterPixels uses the first); median of %d runs, files %d\n", Runs, FileRuns);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
