@@ -226,7 +226,11 @@ void PrintFileHeader(const std::string& title) {
 void PrintFileRow(const std::string& name, double firstRows, double finished,
                   const Yardstick& alone, double open, const std::string& peak = "") {
     const auto milliseconds = [](double seconds) {
-        return seconds > 0 ? std::to_string(seconds * 1e3).substr(0, 6) : std::string("");
+        char text[16] = "";
+        if (seconds > 0) {
+            std::snprintf(text, sizeof text, "%.1f", seconds * 1e3);
+        }
+        return std::string(text);
     };
     const auto ratio = [](double seconds, double base) {
         char text[16] = "";
@@ -250,16 +254,22 @@ Yardstick Djpeg(const std::string& path) {
 
 // libpng's own reading of the whole image into memory, in this process: the PNG decoder alone.
 Yardstick Libpng(const std::string& path) {
-    const double seconds = MedianSeconds(FileRuns, [&path] {
+    bool read = true;
+    const double seconds = MedianSeconds(FileRuns, [&path, &read] {
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
-        if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-            return;
+        std::vector<png_byte> pixels;
+        read = read && png_image_begin_read_from_file(&image, path.c_str()) != 0;
+        if (read) {
+            image.format = PNG_FORMAT_BGRA;
+            pixels.resize(PNG_IMAGE_SIZE(image));
+            read = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
         }
-        image.format = PNG_FORMAT_BGRA;
-        std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+        png_image_free(&image);
     });
+    if (!read) {
+        return {"libpng could not read the PNG"};
+    }
     return {"libpng alone (png_image read, in process)", seconds};
 }
 
@@ -378,8 +388,8 @@ void MeasureFile(const std::string& title, const std::string& path, const Yardst
     const ProcessRun whole = MedianProcessRun({"/proc/self/exe", "--load-and-filter", path});
     if (whole.succeeded) {
         const std::size_t space = whole.output.find(' ');
-        PrintFileRow("--load-and-filter grey (process)", 0, whole.seconds, alone,
-                     clicked[0].finished, MiB(whole.output.substr(0, space)));
+        PrintFileRow("--load-and-filter grey (process)", 0, whole.seconds, alone, 0,
+                     MiB(whole.output.substr(0, space)));
         PrintFileRow("  its decoder process", 0, 0, alone, 0, MiB(whole.output.substr(space + 1)));
     }
 }
