@@ -1,27 +1,40 @@
-// Measures the grey and sepia passes, the image loader and libjpeg-turbo's djpeg on a 24-megapixel
-// picture and prints the figures side by side. It only reports; it never passes or fails.
+// Measures the grey and sepia passes on a 24-megapixel picture, then the image commands of the
+// real main window (on Qt's offscreen platform unless another is asked for) and the loader as a
+// whole process on large JPEG and PNG files, beside libjpeg-turbo's djpeg and libpng on the same
+// files, and prints the figures side by side. It only reports; it never passes or fails.
 
 #include <fcntl.h>
+#include <png.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QImage>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "app/Form1.h"
 #include "imaging/FilterKernels.h"
+#include "imaging/ImageCommands.h"
 #include "imaging/PixelFilters.h"
 #include "platform/imagefile/LoadBitmap.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/ErrorReport.h"
+#include "platform/toolkit/PictureBox.h"
 #include "platform/types/Errors.h"
 
 extern char** environ;
@@ -58,19 +71,19 @@ double MedianSeconds(int runs, const std::function<void()>& work) {
 }
 
 // A smooth colour gradient with noise, so the JPEG is as hard to decode as a photo.
-QImage SyntheticPhoto() {
-    QImage photo(Width, Height, QImage::Format_RGB32);
+QImage SyntheticPhoto(std::int32_t width, std::int32_t height) {
+    QImage photo(width, height, QImage::Format_RGB32);
     std::uint32_t noise = 2463534242u;
-    for (int y = 0; y < Height; ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* const row = reinterpret_cast<std::uint32_t*>(photo.scanLine(y));
-        for (int x = 0; x < Width; ++x) {
+        for (int x = 0; x < width; ++x) {
             noise ^= noise << 13;
             noise ^= noise >> 17;
             noise ^= noise << 5;
             const auto jitter = static_cast<int>(noise % 48) - 24;
-            const int red = std::clamp(x * 255 / Width + jitter, 0, 255);
-            const int green = std::clamp(y * 255 / Height + jitter, 0, 255);
-            const int blue = std::clamp((x + y) * 255 / (Width + Height) - jitter, 0, 255);
+            const int red = std::clamp(x * 255 / width + jitter, 0, 255);
+            const int green = std::clamp(y * 255 / height + jitter, 0, 255);
+            const int blue = std::clamp((x + y) * 255 / (width + height) - jitter, 0, 255);
             row[x] = qRgb(red, green, blue);
         }
     }
@@ -92,14 +105,13 @@ void InvertWords(std::span<std::uint32_t> words) {
 }
 
 void PrintPassHeader() {
-    std::printf("\n%-40s %9s %9s %8s %9s %9s\n", "pass over 6000 x 4000 pixels", "ms", "MP/s",
-                "ns/px", "/copy 1t", "/copy 2t");
+    std::printf("\n%-40s %9s %9s %8s %9s\n", "pass over 6000 x 4000 pixels, 1 thread", "ms", "MP/s",
+                "ns/px", "/memory");
 }
 
-void PrintPass(const std::string& name, double seconds, double copy1, double copy2) {
-    std::printf("%-40s %9.2f %9.0f %8.3f %9.2f %9.2f\n", name.c_str(), seconds * 1e3,
-                Megapixels / seconds, seconds * 1e9 / (Width * Height), seconds / copy1,
-                seconds / copy2);
+void PrintPass(const std::string& name, double seconds, double memory) {
+    std::printf("%-40s %9.2f %9.0f %8.3f %9.2f\n", name.c_str(), seconds * 1e3,
+                Megapixels / seconds, seconds * 1e9 / (Width * Height), seconds / memory);
 }
 
 // The pass as the pixel maps define it: one GetPixel and one SetPixel per pixel, column by column.
@@ -114,32 +126,20 @@ void GrayThroughGetPixel(Bitmap& image) {
 void MeasurePasses(const QImage& photo) {
     Bitmap image(Width, Height);
     FillWithPhoto(image, photo);
-    const auto pass = [&image](const WordPass& wordPass, Threading threading) {
-        return MedianSeconds(Runs, [&] { RunPass(wordPass, image.Pixels(), threading); });
-    };
-    const double copy1 = pass(InvertWords, Threading::Single);
-    const double copy2 = pass(InvertWords, Threading::Halves);
+    const double memory = MedianSeconds(Runs, [&image] { InvertWords(image.Pixels()); });
 
     PrintPassHeader();
-    PrintPass("memory read+write, 1 thread", copy1, copy1, copy2);
-    PrintPass("memory read+write, 2 threads", copy2, copy1, copy2);
-    for (const auto& [name, map] : maps) {
-        PrintPass(std::string("FilterImage ") + name,
-                  MedianSeconds(Runs, [&image, map = map] { FilterImage(image, map); }), copy1,
-                  copy2);
-    }
+    PrintPass("memory read+write", memory, memory);
     for (const NamedKernel& kernel : SupportedKernels()) {
         for (const auto& [name, map] : maps) {
-            const std::string label = std::string(name) + " " + kernel.name;
-            const WordPass mapPass = [&kernel, map = map](std::span<std::uint32_t> words) {
-                kernel.filter(words, map);
-            };
-            PrintPass(label + ", 1 thread", pass(mapPass, Threading::Single), copy1, copy2);
-            PrintPass(label + ", 2 threads", pass(mapPass, Threading::Halves), copy1, copy2);
+            PrintPass(std::string(name) + " " + kernel.name + " kernel",
+                      MedianSeconds(Runs, [&image, &kernel,
+                                           map = map] { kernel.filter(image.Pixels(), map); }),
+                      memory);
         }
     }
     PrintPass("grey via GetPixel/SetPixel (1 run)",
-              SecondsOf([&image] { GrayThroughGetPixel(image); }), copy1, copy2);
+              SecondsOf([&image] { GrayThroughGetPixel(image); }), memory);
 }
 
 struct ProcessRun {
@@ -212,53 +212,214 @@ long PeakResidentKiB() {
     return 0;
 }
 
-void PrintFileRow(const std::string& name, double seconds, double djpeg,
-                  const std::string& peak = "") {
-    std::printf("%-40s %9.1f", name.c_str(), seconds * 1e3);
-    if (djpeg > 0) {
-        std::printf(" %9.2f", seconds / djpeg);
-    }
-    std::printf(" %9s\n", peak.c_str());
+// What a file row compares against: the same file decoded by its format's library alone.
+struct Yardstick {
+    std::string name;
+    double seconds = 0;  // none when it could not run
+};
+
+void PrintFileHeader(const std::string& title) {
+    std::printf("\n%-40s %11s %11s %9s %9s %9s\n", title.c_str(), "first rows", "finished",
+                "/alone", "/Open", "peak MiB");
 }
 
-void MeasureJpeg(const QImage& photo) {
-    QTemporaryDir directory;
-    const std::string path = directory.filePath("photo.jpg").toStdString();
-    if (!photo.save(QString::fromStdString(path), "JPEG", 90)) {
-        std::printf("\nCould not write the test JPEG %s\n", path.c_str());
-        return;
-    }
-    const ProcessRun djpeg = MedianProcessRun({"djpeg", "-outfile", "/dev/null", path});
-    const double djpegSeconds = djpeg.succeeded ? djpeg.seconds : 0;
+void PrintFileRow(const std::string& name, double firstRows, double finished,
+                  const Yardstick& alone, double open, const std::string& peak = "") {
+    const auto milliseconds = [](double seconds) {
+        char text[16] = "";
+        if (seconds > 0) {
+            std::snprintf(text, sizeof text, "%.1f", seconds * 1e3);
+        }
+        return std::string(text);
+    };
+    const auto ratio = [](double seconds, double base) {
+        char text[16] = "";
+        if (seconds > 0 && base > 0) {
+            std::snprintf(text, sizeof text, "%.2f", seconds / base);
+        }
+        return std::string(text);
+    };
+    std::printf("%-40s %11s %11s %9s %9s %9s\n", name.c_str(), milliseconds(firstRows).c_str(),
+                milliseconds(finished).c_str(), ratio(finished, alone.seconds).c_str(),
+                ratio(finished, open).c_str(), peak.c_str());
+}
 
-    std::printf("\n%-40s %9s %9s %9s\n", "24 MP quality-90 JPEG", "ms", "/djpeg", "peak MiB");
-    if (djpeg.succeeded) {
-        PrintFileRow("djpeg -outfile /dev/null (process)", djpeg.seconds, djpegSeconds);
-    } else {
-        std::printf("%-40s (not found: install libjpeg-turbo-progs)\n", "djpeg");
+Yardstick Djpeg(const std::string& path) {
+    const ProcessRun djpeg = MedianProcessRun({"djpeg", "-outfile", "/dev/null", path});
+    if (!djpeg.succeeded) {
+        return {"djpeg (not found: install libjpeg-turbo-progs)"};
     }
-    PrintFileRow("LoadBitmap",
-                 MedianSeconds(FileRuns, [&] { static_cast<void>(LoadBitmap(path)); }),
-                 djpegSeconds);
-    for (const auto& [name, map] : maps) {
-        PrintFileRow(std::string("LoadBitmap + FilterImage ") + name,
-                     MedianSeconds(FileRuns,
-                                   [&path, map = map] {
-                                       Bitmap image = LoadBitmap(path);
-                                       FilterImage(image, map);
-                                   }),
-                     djpegSeconds);
+    return {"djpeg -outfile /dev/null (process)", djpeg.seconds};
+}
+
+// libpng's own reading of the whole image into memory, in this process: the PNG decoder alone.
+Yardstick Libpng(const std::string& path) {
+    bool read = true;
+    const double seconds = MedianSeconds(FileRuns, [&path, &read] {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        std::vector<png_byte> pixels;
+        read = read && png_image_begin_read_from_file(&image, path.c_str()) != 0;
+        if (read) {
+            image.format = PNG_FORMAT_BGRA;
+            pixels.resize(PNG_IMAGE_SIZE(image));
+            read = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+        }
+        png_image_free(&image);
+    });
+    if (!read) {
+        return {"libpng could not read the PNG"};
+    }
+    return {"libpng alone (png_image read, in process)", seconds};
+}
+
+// Times the image commands of the real main window, clicked as a user clicks them. The panel
+// reports each drawing; the first rows are shown at the first drawing that already shows what
+// the panel shows once the command has finished.
+class WindowCommands {
+public:
+    WindowCommands()
+        : panel_(dynamic_cast<PictureBox&>(*window_.findChild<QWidget*>("pictureBox2"))) {
+        window_.show();
+        panel_.AddShownChange([this] {
+            if (recording_) {
+                drawings_.push_back({Clock::now(), PanelPrint()});
+            }
+        });
+    }
+
+    struct Times {
+        double firstRows = 0;
+        double finished = 0;
+    };
+
+    // Clicks the button; the command has finished when the click returns.
+    Times Click(const QString& caption) {
+        QPushButton* const button = Button(caption);
+        drawings_.clear();
+        recording_ = true;
+        const Clock::time_point start = Clock::now();
+        button->click();
+        const Clock::time_point end = Clock::now();
+        recording_ = false;
+        if (!errors_.Reports().empty()) {
+            errors_.Clear();
+            throw std::runtime_error("\"" + caption.toStdString() + "\" reported an error");
+        }
+        const std::size_t shown = PanelPrint();
+        const auto first = std::ranges::find(drawings_, shown, &Drawing::print);
+        const Clock::time_point firstRows = first == drawings_.end() ? end : first->at;
+        return {std::chrono::duration<double>(firstRows - start).count(),
+                std::chrono::duration<double>(end - start).count()};
+    }
+
+private:
+    struct Drawing {
+        Clock::time_point at;
+        std::size_t print;
+    };
+
+    QPushButton* Button(const QString& caption) {
+        for (QPushButton* button : window_.findChildren<QPushButton*>()) {
+            if (button->text() == caption) {
+                return button;
+            }
+        }
+        throw std::runtime_error("no button " + caption.toStdString());
+    }
+
+    std::size_t PanelPrint() {
+        const Bitmap shown = panel_.Kept();
+        const std::span<const std::uint32_t> pixels = shown.Pixels();
+        return std::hash<std::string_view>()(
+            {reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()});
+    }
+
+    ErrorReportCapture errors_;
+    Form1 window_;
+    PictureBox& panel_;
+    bool recording_ = false;
+    std::vector<Drawing> drawings_;
+};
+
+const char* const commands[] = {"Open", "BW", "Sepia"};
+
+// The medians of each command's times; the commands take turns, so that each one's picture
+// differs from the one the panel showed before it.
+std::vector<WindowCommands::Times> MedianClicks(WindowCommands& window) {
+    std::vector<std::vector<WindowCommands::Times>> times(std::size(commands));
+    for (int run = 0; run < FileRuns; ++run) {
+        for (std::size_t command = 0; command < std::size(commands); ++command) {
+            times[command].push_back(window.Click(commands[command]));
+        }
+    }
+    std::vector<WindowCommands::Times> medians;
+    for (auto& runs : times) {
+        std::ranges::sort(runs, {}, &WindowCommands::Times::firstRows);
+        const double firstRows = runs[runs.size() / 2].firstRows;
+        std::ranges::sort(runs, {}, &WindowCommands::Times::finished);
+        medians.push_back({firstRows, runs[runs.size() / 2].finished});
+    }
+    return medians;
+}
+
+std::string MiB(const std::string& kib) {
+    return std::to_string(static_cast<int>(std::stod(kib) / 1024 + 0.5));
+}
+
+// Makes the file the window's picture, then measures it clicked, as a whole process, and beside
+// its decoder alone.
+void MeasureFile(const std::string& title, const std::string& path, const Yardstick& alone,
+                 WindowCommands& window) {
+    std::filesystem::remove(PictureFileName);
+    std::filesystem::create_hard_link(path, PictureFileName);
+    PrintFileHeader(title);
+    if (alone.seconds > 0) {
+        PrintFileRow(alone.name, 0, alone.seconds, alone, 0);
+    } else {
+        std::printf("%s\n", alone.name.c_str());
+    }
+    const std::vector<WindowCommands::Times> clicked = MedianClicks(window);
+    for (std::size_t command = 0; command < clicked.size(); ++command) {
+        PrintFileRow(std::string("\"") + commands[command] + "\" clicked in the window",
+                     clicked[command].firstRows, clicked[command].finished, alone,
+                     clicked[0].finished);
     }
     const ProcessRun whole = MedianProcessRun({"/proc/self/exe", "--load-and-filter", path});
     if (whole.succeeded) {
         const std::size_t space = whole.output.find(' ');
-        const auto mib = [](const std::string& kib) {
-            return std::to_string(static_cast<int>(std::stod(kib) / 1024 + 0.5));
-        };
-        PrintFileRow("load + grey (process)", whole.seconds, djpegSeconds,
-                     mib(whole.output.substr(0, space)));
-        std::printf("%-40s %9s %9s %9s\n", "  its decoder process", "", "",
-                    mib(whole.output.substr(space + 1)).c_str());
+        PrintFileRow("--load-and-filter grey (process)", 0, whole.seconds, alone, 0,
+                     MiB(whole.output.substr(0, space)));
+        PrintFileRow("  its decoder process", 0, 0, alone, 0, MiB(whole.output.substr(space + 1)));
+    }
+}
+
+void MeasureFiles() {
+    QTemporaryDir directory;
+    std::filesystem::current_path(directory.path().toStdString());
+    struct File {
+        std::string title;
+        std::string path;
+        std::int32_t width;
+        std::int32_t height;
+        const char* format;
+        int quality;  // the format's own default for PNG
+    };
+    const File files[] = {
+        {"24 MP quality-90 JPEG", "photo24.jpg", Width, Height, "JPEG", 90},
+        {"100 MP quality-90 JPEG", "photo100.jpg", 12500, 8000, "JPEG", 90},
+        {"24 MP PNG", "photo24.png", Width, Height, "PNG", -1},
+    };
+    WindowCommands window;
+    for (const File& file : files) {
+        if (!SyntheticPhoto(file.width, file.height)
+                 .save(QString::fromStdString(file.path), file.format, file.quality)) {
+            std::printf("\nCould not write the test picture %s\n", file.path.c_str());
+            continue;
+        }
+        const std::string path = std::filesystem::absolute(file.path).string();
+        const bool jpeg = std::string(file.format) == "JPEG";
+        MeasureFile(file.title, path, jpeg ? Djpeg(path) : Libpng(path), window);
     }
 }
 
@@ -266,13 +427,16 @@ void MeasureJpeg(const QImage& photo) {
 
 int main(int argc, char** argv) {
     // The child run that measures load + filter as a whole process, its peak memory and its
-    // decoder process's included.
+    // decoder process's included: each band filtered as it arrives, as "BW" does.
     // A file that cannot be loaded ends it with the loader's message, so that the same mode
     // measures how long a refused file takes and how much memory it took.
     if (argc == 3 && std::string(argv[1]) == "--load-and-filter") {
         try {
-            Bitmap image = LoadBitmap(argv[2]);
-            FilterImage(image, GrayPixel);
+            LoadBitmap(argv[2], [](Bitmap& image, std::int32_t first, std::int32_t count) {
+                const auto width = static_cast<std::size_t>(image.Width());
+                FilterPixels({image.ScanLine(first), width * static_cast<std::size_t>(count)},
+                             GrayPixel);
+            });
         } catch (const ImageLoadError& error) {
             std::fprintf(stderr, "%s\n", error.what());
             return 1;
@@ -285,11 +449,14 @@ int main(int argc, char** argv) {
     for (const NamedKernel& kernel : SupportedKernels()) {
         std::printf(" %s", kernel.name);
     }
-    std::printf(" (FilterImage uses the first); median of %d runs, files %d\n", Runs, FileRuns);
+    std::printf(" (FilterPixels uses the first); median of %d runs, files %d\n", Runs, FileRuns);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     try {
-        const QImage photo = SyntheticPhoto();
-        MeasurePasses(photo);
-        MeasureJpeg(photo);
+        MeasurePasses(SyntheticPhoto(Width, Height));
+        const Application application;
+        MeasureFiles();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "colourlab_bench: %s\n", error.what());
         return 1;

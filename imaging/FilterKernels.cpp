@@ -1,24 +1,22 @@
 #include "imaging/FilterKernels.h"
 
 #include <array>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
 
-// Why the vector kernels give the map's result bit for bit: each computes GraySum's expression,
+// Why the AVX2 kernel gives the map's result bit for bit: it computes GraySum's expression,
 // ((GrayWeights::red * red + GrayWeights::green * green) + GrayWeights::blue * blue), written as in
-// GraySum on vectors of doubles, one pixel per lane. Channels 0..255 become doubles exactly (by
-// conversion, or as (2^52 + c) - 2^52); each multiply and add rounds to nearest, the processor's
-// default mode, as in GraySum; no fused multiply-add is formed (the build forbids contraction and
-// no kernel enables the fma target); and the sum is truncated as GrayLevel truncates it (by
-// conversion, or by rounding toward zero and reading the integer 0..255 out of 2^52 + gray, which
-// is exact). The grey level then goes into red, green and blue and each byte is added to the map's
-// lift with unsigned saturation, which is the map's min(gray + lift, 255); alpha, 0 there, is
-// lifted by 255, which makes every pixel opaque as the map does.
+// GraySum on vectors of doubles, one pixel per lane. Channels 0..255 become doubles exactly, as
+// (2^52 + c) - 2^52; each multiply and add rounds to nearest, the processor's default mode, as in
+// GraySum; no fused multiply-add is formed (the build forbids contraction and the kernel does not
+// enable the fma target); and the sum is truncated as GrayLevel truncates it, by rounding toward
+// zero and reading the integer 0..255 out of 2^52 + gray, which is exact. The grey level then goes
+// into red, green and blue and each byte is added to the map's lift with unsigned saturation, which
+// is the map's min(gray + lift, 255); alpha, 0 there, is lifted by 255, which makes every pixel
+// opaque as the map does.
 
 namespace {
 
@@ -42,44 +40,6 @@ void MapEachWord(std::span<std::uint32_t> words, PixelMap map) {
 std::int32_t LiftWord(PixelMap map) {
     return static_cast<std::int32_t>(0xff000000u | std::uint32_t{map.redLift} << 16 |
                                      std::uint32_t{map.greenLift} << 8 | map.blueLift);
-}
-
-// --- SSE2, present on every x86-64: four pixels a step, two double lanes at a time.
-
-// Grey levels of the low two 32-bit lanes of each channel.
-__m128i GrayLevels2(__m128i redLanes, __m128i greenLanes, __m128i blueLanes) {
-    const __m128d red = _mm_cvtepi32_pd(redLanes);
-    const __m128d green = _mm_cvtepi32_pd(greenLanes);
-    const __m128d blue = _mm_cvtepi32_pd(blueLanes);
-    return _mm_cvttpd_epi32((GrayWeights::red * red + GrayWeights::green * green) +
-                            GrayWeights::blue * blue);
-}
-
-__m128i HighPair(__m128i lanes) {
-    return _mm_unpackhi_epi64(lanes, lanes);
-}
-
-__m128i MapWords4(__m128i words, __m128i lift) {
-    const __m128i byte = _mm_set1_epi32(0xff);
-    const __m128i red = _mm_and_si128(_mm_srli_epi32(words, 16), byte);
-    const __m128i green = _mm_and_si128(_mm_srli_epi32(words, 8), byte);
-    const __m128i blue = _mm_and_si128(words, byte);
-    const __m128i gray = _mm_unpacklo_epi64(
-        GrayLevels2(red, green, blue), GrayLevels2(HighPair(red), HighPair(green), HighPair(blue)));
-    const __m128i grayWords =
-        _mm_or_si128(gray, _mm_or_si128(_mm_slli_epi32(gray, 8), _mm_slli_epi32(gray, 16)));
-    return _mm_adds_epu8(grayWords, lift);
-}
-
-void Sse2Kernel(std::span<std::uint32_t> words, PixelMap map) {
-    const __m128i lift = _mm_set1_epi32(LiftWord(map));
-    std::uint32_t* const data = words.data();
-    const std::size_t vectorEnd = words.size() / 4 * 4;
-    for (std::size_t i = 0; i < vectorEnd; i += 4) {
-        auto* const lanes = reinterpret_cast<__m128i*>(data + i);
-        _mm_storeu_si128(lanes, MapWords4(_mm_loadu_si128(lanes), lift));
-    }
-    MapEachWord(words.subspan(vectorEnd), map);
 }
 
 // --- AVX2, chosen at run time: eight pixels a step, four double lanes at a time. Conversions
@@ -159,15 +119,9 @@ std::vector<NamedKernel> DetectKernels() {
     if (__builtin_cpu_supports("avx2")) {
         kernels.push_back({"avx2", Avx2Kernel});
     }
-    kernels.push_back({"sse2", Sse2Kernel});
 #endif
     kernels.push_back({"scalar", MapEachWord});
     return kernels;
-}
-
-bool HasSecondCore() {
-    static const bool hasSecondCore = std::thread::hardware_concurrency() >= 2;
-    return hasSecondCore;
 }
 
 }  // namespace
@@ -175,22 +129,4 @@ bool HasSecondCore() {
 std::span<const NamedKernel> SupportedKernels() {
     static const std::vector<NamedKernel> kernels = DetectKernels();
     return kernels;
-}
-
-void RunPass(const WordPass& pass, std::span<std::uint32_t> words, Threading threading) {
-    if (threading == Threading::Single || words.size() < SplitThreshold || !HasSecondCore()) {
-        pass(words);
-        return;
-    }
-    // The halves meet on a cache-line boundary so the threads never write the same line.
-    const std::size_t half = words.size() / 2 / 16 * 16;
-    std::jthread second;
-    try {
-        second = std::jthread(pass, words.subspan(half));
-    } catch (const std::system_error&) {
-        // Filtering cannot fail: without a second thread this one does the whole pass.
-        pass(words);
-        return;
-    }
-    pass(words.first(half));
 }

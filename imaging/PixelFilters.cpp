@@ -12,11 +12,9 @@ std::int32_t GrayLevel(std::int32_t red, std::int32_t green, std::int32_t blue) 
 }
 
 void FilterImage(Bitmap& image, PixelMap map) {
-    // Each pixel's result depends on that pixel alone, so the pass runs through memory in order,
-    // in two halves on two threads, and gives the same image as a pass column by column.
-    const FilterKernel kernel = SupportedKernels().front().filter;
-    RunPass([kernel, map](std::span<std::uint32_t> words) { kernel(words, map); }, image.Pixels(),
-            Threading::Halves);
+    // Each pixel's result depends on that pixel alone, so the pass runs through memory in order
+    // and gives the same image as a pass column by column.
+    FilterPixels(image.Pixels(), map);
 }
 
 void FilterPixels(std::span<std::uint32_t> pixels, PixelMap map) {

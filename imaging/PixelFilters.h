@@ -57,5 +57,5 @@ inline constexpr PixelMap SepiaPixel{2 * SepiaDepth, 2 * SepiaDepth, 0};
 
 // Replaces every pixel of the image by the map's result for it, in place.
 void FilterImage(Bitmap& image, PixelMap map);
-// The same for a run of an image's pixels, on this thread alone: a band of rows as it arrives.
+// The same for a run of an image's pixels: a band of rows as it arrives.
 void FilterPixels(std::span<std::uint32_t> pixels, PixelMap map);

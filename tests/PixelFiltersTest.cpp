@@ -170,24 +170,6 @@ TEST(FilterImage, GivesThePerPixelResultForEveryColourWithEveryKernel) {
     }
 }
 
-TEST(FilterImage, SplitsALargeImageOverThreadsGivingThePerPixelResult) {
-    // An odd width, so no row ends on a vector boundary, and enough pixels to split.
-    const Bitmap source = RandomImage(1001, 601);
-    ASSERT_GE(source.Pixels().size(), SplitThreshold);
-    for (const auto& [name, map] : maps) {
-        const std::vector<std::uint32_t> expected = MappedOneByOne(source.Pixels(), map);
-        for (const NamedKernel& kernel : SupportedKernels()) {
-            Bitmap image = Copy(source);
-            const auto pass = [&kernel, pixelMap = map](std::span<std::uint32_t> words) {
-                kernel.filter(words, pixelMap);
-            };
-            RunPass(pass, image.Pixels(), Threading::Halves);
-            EXPECT_EQ(FirstDifference(source.Pixels(), image.Pixels(), expected), "")
-                << name << " with the " << kernel.name << " kernel";
-        }
-    }
-}
-
 TEST(FilterKernels, MapEveryLengthAndAlignmentWithoutTouchingTheirNeighbours) {
     constexpr std::uint32_t guard = 0x5a5a5a5au;
     const Bitmap source = RandomImage(40, 1);
