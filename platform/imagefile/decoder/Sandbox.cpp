@@ -93,7 +93,7 @@ void AllowDecoding(scmp_filter_ctx filter) {
     for (const int call : {SCMP_SYS(read), SCMP_SYS(readv), SCMP_SYS(pread64)}) {
         Allow(filter, call, {descriptorIs(ImageDescriptor)});
     }
-    for (const int call : {SCMP_SYS(write), SCMP_SYS(writev)}) {
+    for (const int call : {SCMP_SYS(write), SCMP_SYS(writev), SCMP_SYS(vmsplice)}) {
         Allow(filter, call, {descriptorIs(ToWindowDescriptor)});
     }
     Allow(filter, SCMP_SYS(tgkill),

@@ -1,52 +1,84 @@
 #include "platform/imagefile/decoder/StreamSink.h"
 
+#include <fcntl.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/imagefile/protocol/DecoderChannel.h"
 
 namespace {
+
+constexpr std::size_t PageBytes = 4096;
 
 // The window's process has stopped reading: nothing is left to do.
 [[noreturn]] void WindowGone() {
     _exit(3);
 }
 
-// Writes the record and the bytes after it, in one call where the pipe takes them whole.
-void Send(const StreamRecord& record, std::span<const std::byte> bytes = {}) noexcept {
-    iovec parts[] = {{const_cast<StreamRecord*>(&record), sizeof record},
-                     {const_cast<std::byte*>(bytes.data()), bytes.size()}};
-    iovec* next = parts;
-    int left = bytes.empty() ? 1 : 2;
-    while (left > 0) {
-        const ssize_t count = writev(ToWindowDescriptor, next, left);
+// Writes all of the parts, by `write` (writev, copying) or `lend` (vmsplice, lending the pages).
+template <typename Call>
+void SendAll(std::span<iovec> parts, Call call) noexcept {
+    while (!parts.empty()) {
+        const ssize_t count = call(parts);
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (count <= 0) {
             WindowGone();
         }
-        for (auto written = static_cast<std::size_t>(count); left > 0 && written > 0;) {
-            const std::size_t taken = std::min(written, next->iov_len);
-            next->iov_base = static_cast<char*>(next->iov_base) + taken;
-            next->iov_len -= taken;
-            written -= taken;
-            if (next->iov_len == 0) {
-                ++next;
-                --left;
+        for (auto sent = static_cast<std::size_t>(count); !parts.empty() && sent > 0;) {
+            const std::size_t taken = std::min(sent, parts.front().iov_len);
+            parts.front().iov_base = static_cast<char*>(parts.front().iov_base) + taken;
+            parts.front().iov_len -= taken;
+            sent -= taken;
+            if (parts.front().iov_len == 0) {
+                parts = parts.subspan(1);
             }
         }
     }
 }
 
+void Copy(std::span<iovec> parts) noexcept {
+    SendAll(parts, [](std::span<iovec> left) {
+        return writev(ToWindowDescriptor, left.data(), static_cast<int>(left.size()));
+    });
+}
+
+void Lend(iovec band) noexcept {
+    SendAll(std::span(&band, 1), [](std::span<iovec> left) {
+        return vmsplice(ToWindowDescriptor, left.data(), left.size(), 0);
+    });
+}
+
+void Send(const StreamRecord& record) noexcept {
+    iovec part{const_cast<StreamRecord*>(&record), sizeof record};
+    Copy(std::span(&part, 1));
+}
+
 }  // namespace
+
+StreamSink::StreamSink() {
+    const int bytes = fcntl(ToWindowDescriptor, F_GETPIPE_SZ);
+    pipeBytes_ = bytes > 0 ? static_cast<std::size_t>(bytes) : 16 * PageBytes;
+}
 
 void StreamSink::Begin(std::int32_t width, std::int32_t height) noexcept {
     rowWords_ = static_cast<std::size_t>(width);
-    band_.resize(rowWords_ * static_cast<std::size_t>(BandRows()));
+    const std::size_t bandBytes = rowWords_ * sizeof(std::uint32_t) * std::size_t(BandRows());
+    const std::size_t bufferBytes = (bandBytes + PageBytes - 1) / PageBytes * PageBytes;
+    // A spliced band holds a pipe slot per page, and its record one more: once the bands sent
+    // after a buffer's band fill more than the pipe holds, the window has read that band.
+    const bool lent = bandBytes <= BandBytes;
+    buffers_ = lent ? pipeBytes_ / bufferBytes + 2 : 1;
+    bufferWords_ = bufferBytes / sizeof(std::uint32_t);
+    ring_ = static_cast<std::uint32_t*>(std::aligned_alloc(PageBytes, buffers_ * bufferBytes));
+    if (ring_ == nullptr) {
+        std::abort();  // as the vector it replaces would end the process on a failed allocation
+    }
     Send({RecordKind::ImageSize, 0, static_cast<std::uint64_t>(width),
           static_cast<std::uint64_t>(height)});
 }
@@ -57,13 +89,21 @@ std::int32_t StreamSink::BandRows() const noexcept {
 }
 
 std::span<std::uint32_t> StreamSink::Band(std::int32_t, std::int32_t count) noexcept {
-    return {band_.data(), rowWords_ * static_cast<std::size_t>(count)};
+    return {ring_ + (next_ % buffers_) * bufferWords_, rowWords_ * static_cast<std::size_t>(count)};
 }
 
 void StreamSink::Written(std::int32_t count) noexcept {
-    const std::span<const std::uint32_t> rows(band_.data(),
-                                              rowWords_ * static_cast<std::size_t>(count));
-    Send({RecordKind::Band, 0, rows.size_bytes(), 0}, std::as_bytes(rows));
+    const std::span<std::uint32_t> rows = Band(0, count);
+    ++next_;
+    const StreamRecord record{RecordKind::Band, 0, rows.size_bytes(), 0};
+    iovec band{rows.data(), rows.size_bytes()};
+    if (buffers_ == 1) {
+        iovec parts[] = {{const_cast<StreamRecord*>(&record), sizeof record}, band};
+        Copy(parts);
+        return;
+    }
+    Send(record);
+    Lend(band);
 }
 
 void StreamSink::SendEnd() noexcept {

@@ -2,16 +2,20 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "platform/imagefile/decoder/RowSink.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
 
-// The decoder process's sink: each band is decoded into a buffer of the process's own and written
-// to the window's stream with its record (see DecoderChannel.h). Should the window stop reading,
-// the decoder process ends at once.
+// The decoder process's sink: each band is decoded into a buffer of the process's own and sent on
+// the window's stream after its record (see DecoderChannel.h). The band's pages are lent to the
+// pipe rather than copied into it (vmsplice), so a band's buffer is decoded into again only once
+// the pipe cannot still hold it: the buffers go round a ring longer than the pipe. A row wider than
+// a band is copied into the pipe instead. Should the window stop reading, the process ends at once.
 class StreamSink : public RowSink {
 public:
+    // Asks the pipe's size; made before the sandbox, which refuses that.
+    StreamSink();
+
     void Begin(std::int32_t width, std::int32_t height) noexcept override;
     std::int32_t BandRows() const noexcept override;
     std::span<std::uint32_t> Band(std::int32_t first, std::int32_t count) noexcept override;
@@ -23,6 +27,12 @@ public:
     static void SendFailure(const DecodeFailure& failure) noexcept;
 
 private:
+    std::size_t pipeBytes_;
     std::size_t rowWords_ = 0;
-    std::vector<std::uint32_t> band_;
+    std::size_t bufferWords_ = 0;  // one band's buffer, in whole pages
+    std::size_t buffers_ = 0;      // in the ring; 1 when the bands are copied
+    std::size_t next_ = 0;         // the band sent next
+    // Never freed: the pipe may still hold a band's pages after the sink has gone, until the window
+    // has read them, and the process ends right after the stream does.
+    std::uint32_t* ring_ = nullptr;
 };
