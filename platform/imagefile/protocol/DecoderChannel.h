@@ -6,7 +6,8 @@
 // which the window reads straight into its own image. The stream holds the image's size, then its
 // pixels in bands of whole rows from the top, each band a record of its byte count followed by
 // those bytes, then a record that ends it; or, wherever it stops, a record of why there is no
-// image. Nothing is shared but the pipe, which only the decoder writes.
+// image. Nothing is shared but the pipe, which only the decoder writes (lending it the pages of
+// its bands: the window copies them out of the pipe into its own image and maps nothing).
 
 // The descriptors the decoder process starts with, beside standard input, output and error, which
 // lead nowhere.
