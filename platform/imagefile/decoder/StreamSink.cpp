@@ -77,7 +77,7 @@ void StreamSink::Begin(std::int32_t width, std::int32_t height) noexcept {
     bufferWords_ = bufferBytes / sizeof(std::uint32_t);
     ring_ = static_cast<std::uint32_t*>(std::aligned_alloc(PageBytes, buffers_ * bufferBytes));
     if (ring_ == nullptr) {
-        std::abort();  // as the vector it replaces would end the process on a failed allocation
+        std::abort();  // Begin may not throw; the window reports the decoder's crash
     }
     Send({RecordKind::ImageSize, 0, static_cast<std::uint64_t>(width),
           static_cast<std::uint64_t>(height)});
