@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -211,6 +212,17 @@ private:
     bool reaped_ = false;
 };
 
+// Gives the fresh image memory that a band goes to its pages before the band is read: a page
+// fault taken inside the read, clearing a new page, would hold the pipe's lock all the while, and
+// the decoder's next write would wait for it instead of decoding.
+void FaultIn(std::span<std::byte> memory) {
+    constexpr auto PageBytes = std::uintptr_t{4096};
+    const auto first = reinterpret_cast<std::uintptr_t>(memory.data()) / PageBytes * PageBytes;
+    const auto end = reinterpret_cast<std::uintptr_t>(memory.data() + memory.size());
+    // Only a hint: a kernel without it takes the faults inside the read.
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+}
+
 // How the decoder's stream ended.
 enum class StreamEnd {
     Image,    // the whole image, then its end
@@ -287,6 +299,7 @@ private:
         const std::span<std::byte> into =
             std::as_writable_bytes(image_.Pixels()).subspan(received_, bytes);
         received_ += bytes;
+        FaultIn(into);
         if (const std::optional<StreamEnd> end = ReadExactly(into)) {
             return end;
         }
