@@ -1,13 +1,15 @@
 // Fuzzes the image decoders as the decoder process runs them, with the same limits: the input is
 // decoded twice, each time into an image filled beforehand with a different pattern. A decode
 // failure of a known kind with its details is an accepted outcome; any other exception, a crash,
-// a sanitizer report, an image without pixels, or two decodes that differ (a pixel no decoder
-// wrote, which would show whatever the memory held) is a bug. libFuzzer's own limits stand in for
+// a sanitizer report, an image without pixels, two decodes that differ (a pixel no decoder
+// wrote, which would show whatever the memory held), or a corner sent ahead of the rows that
+// differs from the image's own corner is a bug. libFuzzer's own limits stand in for
 // the kernel's (see CMakeLists.txt).
 
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include <new>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/imagefile/decoder/BufferFill.h"
 #include "platform/imagefile/decoder/DecodeImage.h"
@@ -34,7 +37,7 @@ int input = -1;
     std::abort();
 }
 
-// Takes the decoded image whole, started from the pattern.
+// Takes the decoded image whole, started from the pattern, and the corner sent ahead of it, if any.
 class BitmapSink : public RowSink {
 public:
     explicit BitmapSink(std::uint32_t pattern) : pattern_(pattern) {}
@@ -57,10 +60,30 @@ public:
     }
     void Written(std::int32_t count) noexcept override { rows_ += count; }
 
+    // Small, so that JPEGs of a few dozen columns already send it first.
+    Size Corner() const noexcept override {
+        return {std::min(5, image_.Width()), std::min(3, image_.Height())};
+    }
+    void SendCorner(std::span<const std::uint32_t> pixels) noexcept override {
+        if (!began_ || rows_ != 0 || !corner_.empty() ||
+            pixels.size() != static_cast<std::size_t>(Corner().width * Corner().height)) {
+            Fail("a corner sent out of place");
+        }
+        corner_.assign(pixels.begin(), pixels.end());
+    }
+
     Bitmap Image() {
         if (!began_ || rows_ != image_.Height()) {
             Fail("the decoder gave " + std::to_string(rows_) + " rows of " +
                  std::to_string(image_.Height()));
+        }
+        const auto width = static_cast<std::size_t>(Corner().width);
+        for (std::int32_t y = 0; !corner_.empty() && y < Corner().height; ++y) {
+            if (!std::equal(image_.ScanLine(y), image_.ScanLine(y) + width,
+                            corner_.begin() + static_cast<std::ptrdiff_t>(width) * y)) {
+                Fail("the corner sent first differs from the image's own in row " +
+                     std::to_string(y));
+            }
         }
         return std::move(image_);
     }
@@ -70,6 +93,7 @@ private:
     Bitmap image_;
     bool began_ = false;
     std::int32_t rows_ = 0;
+    std::vector<std::uint32_t> corner_;
 };
 
 void WriteInput(const std::uint8_t* data, std::size_t size) {

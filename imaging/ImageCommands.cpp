@@ -29,19 +29,6 @@ Size PanelSize(ImagePanel panel) {
     return {panel.pictureBox2.width(), panel.pictureBox2.height()};
 }
 
-// The image's top-left corner of at most `size`, copied row by row; rows at and after `rows` are
-// left unset.
-Bitmap CopyCorner(const Bitmap& image, Size size, std::int32_t rows) {
-    const std::int32_t width = std::min(image.Width(), size.width);
-    const std::int32_t height = std::min(image.Height(), size.height);
-    Bitmap corner = Bitmap::WithUnsetPixels(width, height);
-    for (std::int32_t y = 0; y < std::min(height, rows); ++y) {
-        std::memcpy(corner.ScanLine(y), image.ScanLine(y),
-                    static_cast<std::size_t>(width) * sizeof(std::uint32_t));
-    }
-    return corner;
-}
-
 // The panel's hint and description while a long load runs.
 void DescribeLoad(ImagePanel panel, double done) {
     const std::string percent =
@@ -53,20 +40,29 @@ void DescribeLoad(ImagePanel panel, double done) {
     });
 }
 
-// What a load shows while it runs, told from the thread that receives the rows: the panel's rows,
-// cleared first, as soon as they have all arrived, and how far the load has come once it has
-// taken longer than half a second. Each showing runs on the window's thread with its own copy of
-// what it shows, since the image may be gone by then.
+// What a load shows while it runs, told from the thread that receives the rows: the part of the
+// picture the panel shows, as the command shows it (through `map`, if any), cleared first, as soon
+// as it has arrived, and how far the load has come once it has taken longer than half a second.
+// Each showing runs on the window's thread with its own copy of what it shows, since the image
+// may be gone by then.
 class LoadShowing {
 public:
-    explicit LoadShowing(ImagePanel panel)
-        : panel_(panel), panelSize_(PanelSize(panel)), start_(Clock::now()) {}
+    LoadShowing(ImagePanel panel, std::optional<PixelMap> map)
+        : panel_(panel), map_(map), start_(Clock::now()) {}
+
+    // The file's own pixels of the panel's part of the picture.
+    void CornerArrived(const Bitmap& corner) const {
+        auto shown = std::make_shared<Bitmap>(corner.TopLeft(PanelSize(panel_)));
+        if (map_) {
+            FilterImage(*shown, *map_);
+        }
+        RunOnWindowThread([panel = panel_, shown = std::shared_ptr<const Bitmap>(shown)] {
+            ClearImagePanel(panel);
+            panel.g2.DrawImage(*shown, 0, 0);
+        });
+    }
 
     void RowsArrived(const Bitmap& image, std::int32_t rowsSoFar) {
-        if (!panelShown_ && rowsSoFar >= std::min(image.Height(), panelSize_.height)) {
-            panelShown_ = true;
-            ShowPanelRows(std::make_shared<Bitmap>(CopyCorner(image, panelSize_, rowsSoFar)));
-        }
         const Clock::time_point now = Clock::now();
         if (now - start_ >= ProgressAfter && now - lastProgress_ >= ProgressEvery) {
             lastProgress_ = now;
@@ -79,18 +75,10 @@ public:
     }
 
 private:
-    void ShowPanelRows(std::shared_ptr<const Bitmap> rows) const {
-        RunOnWindowThread([panel = panel_, rows] {
-            ClearImagePanel(panel);
-            panel.g2.DrawImage(*rows, 0, 0);
-        });
-    }
-
     ImagePanel panel_;
-    Size panelSize_;
+    std::optional<PixelMap> map_;
     Clock::time_point start_;
     Clock::time_point lastProgress_;
-    bool panelShown_ = false;
 };
 
 // Ends a load's showing, whichever way the command ends: no progress shown, the panel described
@@ -119,8 +107,9 @@ private:
 };
 
 // Loads the picture into obrazok, handing each run of rows to `take` (on the thread that receives
-// them) before the load shows it.
-void LoadPicture(ImagePanel panel,
+// them); what the panel shows of it meanwhile goes through `map`, if any, as `take` will put the
+// rows.
+void LoadPicture(ImagePanel panel, std::optional<PixelMap> map,
                  const std::function<void(Bitmap&, std::int32_t, std::int32_t)>& take) {
     // The previous image is never shown again (the panel keeps its own pixels), so it is let go
     // before the file is read: a large photo never needs two image buffers at once.
@@ -128,12 +117,14 @@ void LoadPicture(ImagePanel panel,
     panel.obrazok = Bitmap();
     panel.fileCorner = Bitmap();
     DescribeImagePanel(panel);
-    LoadShowing showing(panel);
-    panel.obrazok =
-        LoadBitmap(PictureFileName, [&](Bitmap& image, std::int32_t first, std::int32_t count) {
+    LoadShowing showing(panel, map);
+    panel.obrazok = LoadBitmap(
+        PictureFileName,
+        [&](Bitmap& image, std::int32_t first, std::int32_t count) {
             take(image, first, count);
             showing.RowsArrived(image, first + count);
-        });
+        },
+        {PanelSize(panel), [&](const Bitmap& corner) { showing.CornerArrived(corner); }});
 }
 
 void ShowImage(ImagePanel panel, ShownAs shown) {
@@ -146,7 +137,7 @@ void ShowImage(ImagePanel panel, ShownAs shown) {
 void OpenCommand(ImagePanel panel) {
     ClearImagePanel(panel);
     LoadEnding ending(panel, std::nullopt);
-    LoadPicture(panel, [](Bitmap&, std::int32_t, std::int32_t) {});
+    LoadPicture(panel, std::nullopt, [](Bitmap&, std::int32_t, std::int32_t) {});
     ShowImage(panel, ShownAs::Unchanged);
     ending.Succeeded();
 }
@@ -155,9 +146,11 @@ void FilteredImageCommand(ImagePanel panel, PixelMap map, ShownAs shown) {
     LoadEnding ending(panel, panel.pictureBox2.Kept());
     // The file's own colours of the corner the panel shows, kept before the rows are filtered.
     Bitmap fileCorner;
-    LoadPicture(panel, [&](Bitmap& image, std::int32_t first, std::int32_t count) {
+    LoadPicture(panel, map, [&](Bitmap& image, std::int32_t first, std::int32_t count) {
         if (fileCorner.Pixels().empty()) {
-            fileCorner = CopyCorner(image, PanelSize(panel), 0);
+            const Size corner = PanelSize(panel);
+            fileCorner = Bitmap::WithUnsetPixels(std::min(image.Width(), corner.width),
+                                                 std::min(image.Height(), corner.height));
         }
         for (std::int32_t y = first; y < std::min(first + count, fileCorner.Height()); ++y) {
             std::memcpy(fileCorner.ScanLine(y), image.ScanLine(y),

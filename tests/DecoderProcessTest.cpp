@@ -35,12 +35,18 @@ using Clock = std::chrono::steady_clock;
 
 class DecoderProcessTest : public LoaderTest {
 protected:
-    // Decodes a file whose first word tells the stand-in decoder how to behave.
+    // Decodes a file whose first word tells the stand-in decoder how to behave, asking for the
+    // 1 x 1 corner first; the corners handed on go to `corners`.
     Bitmap DecodeWithStandIn(const std::string& behaviour, std::chrono::seconds deadline) {
         WriteBytes("motyl.jpg", QByteArray::fromStdString(behaviour));
         const OpenedFile file(PathOf("motyl.jpg"));
-        return DecodeInDecoderProcess(file, FAKE_DECODER, deadline);
+        return DecodeInDecoderProcess(file, FAKE_DECODER, deadline, {},
+                                      {{1, 1}, [this](const Bitmap& corner) {
+                                           corners.push_back(corner.TopLeft({1, 1}));
+                                       }});
     }
+
+    std::vector<Bitmap> corners;
 };
 
 // The descriptors this process has open.
@@ -106,6 +112,10 @@ TEST_F(DecoderProcessTest, EveryWayADecoderMisbehavesEndsInOurWordsInTimeWithNot
         {"badfailure", notUnderstood},
         {"lyingfailure", notUnderstood},
         {"flood", notUnderstood},
+        {"cornerfirst", notUnderstood},
+        {"cornerlate", notUnderstood},
+        {"twocorners", notUnderstood},
+        {"cornersize", notUnderstood},
         {"silent", silent},
         {"slowband", silent},
         {"closesleep", silent},
@@ -127,12 +137,26 @@ TEST_F(DecoderProcessTest, EveryWayADecoderMisbehavesEndsInOurWordsInTimeWithNot
     }
 }
 
-TEST_F(DecoderProcessTest, AWholeImageComesThroughTheStream) {
-    const Bitmap image = DecodeWithStandIn("whole", std::chrono::seconds(10));
-    ASSERT_EQ(image.Width(), 2);
-    ASSERT_EQ(image.Height(), 2);
-    for (const std::uint32_t pixel : image.Pixels()) {
-        EXPECT_EQ(pixel, 0x7f7f7f7fu);
+// The corner asked for is handed on once: as the decoder sent it ahead of the bands, or else from
+// the rows once they have come.
+TEST_F(DecoderProcessTest, AWholeImageComesThroughTheStreamWithItsCornerHandedOnOnce) {
+    const struct {
+        const char* behaviour;
+        std::uint32_t corner;
+    } cases[] = {{"whole", 0x7f7f7f7fu}, {"corner", 0x11111111u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        corners.clear();
+        const Bitmap image = DecodeWithStandIn(c.behaviour, std::chrono::seconds(10));
+        ASSERT_EQ(image.Width(), 2);
+        ASSERT_EQ(image.Height(), 2);
+        for (const std::uint32_t pixel : image.Pixels()) {
+            EXPECT_EQ(pixel, 0x7f7f7f7fu);
+        }
+        ASSERT_EQ(corners.size(), 1u);
+        ASSERT_EQ(corners[0].Width(), 1);
+        ASSERT_EQ(corners[0].Height(), 1);
+        EXPECT_EQ(corners[0].Pixels()[0], c.corner);
     }
 }
 

@@ -61,6 +61,16 @@ void SendWholeImage() {
     Send({RecordKind::End, 0, 0, 0});
 }
 
+// The same image with its 1 x 1 corner ahead of the band.
+void SendCornerFirst() {
+    Send({RecordKind::ImageSize, 0, 2, 2});
+    Send({RecordKind::Corner, 0, 1, 1});
+    SendBytes(4, '\x11');
+    Send({RecordKind::Band, 0, 16, 0});
+    SendBytes(16, '\x7f');
+    Send({RecordKind::End, 0, 0, 0});
+}
+
 void Behave(const std::string& behaviour) {
     if (behaviour == "crash") {
         abort();  // SIGABRT, which AddressSanitizer leaves alone, unlike SIGSEGV
@@ -76,6 +86,27 @@ void Behave(const std::string& behaviour) {
         RunOutOfMemory();
     } else if (behaviour == "whole") {
         SendWholeImage();
+    } else if (behaviour == "corner") {
+        SendCornerFirst();
+    } else if (behaviour == "cornerfirst") {
+        Send({RecordKind::Corner, 0, 1, 1});
+        SendBytes(4, '\x11');
+    } else if (behaviour == "cornerlate") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        Send({RecordKind::Band, 0, 8, 0});
+        SendBytes(8, '\x7f');
+        Send({RecordKind::Corner, 0, 1, 1});
+        SendBytes(4, '\x11');
+    } else if (behaviour == "twocorners") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        for (int corner = 0; corner < 2; ++corner) {
+            Send({RecordKind::Corner, 0, 1, 1});
+            SendBytes(4, '\x11');
+        }
+    } else if (behaviour == "cornersize") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        Send({RecordKind::Corner, 0, 2, 1});
+        SendBytes(8, '\x11');
     } else if (behaviour == "huge") {
         Send({RecordKind::ImageSize, 0, 70000, 70000});
     } else if (behaviour == "short") {

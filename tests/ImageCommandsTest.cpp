@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "imaging/ImageCommands.h"
 #include "imaging/PixelFilters.h"
@@ -88,6 +89,32 @@ TEST_F(ImageCommands, AMissingFileIsReportedAndOnlyOpenClearsThePanel) {
     Click("Open");
     ExpectShown(QImage(), Opaque);
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+}
+
+// While a command loads, the panel shows only what it showed before, its background, or what the
+// command ends with: the corner shown early is filtered once, as the whole picture then is, both
+// when a wide JPEG's decoder sends it ahead of the rows and when it is taken from the rows.
+TEST_F(ImageCommands, WhatThePanelShowsEarlyIsWhatTheCommandEndsWith) {
+    const QImage picture = TestPicture(1000, 700).convertToFormat(QImage::Format_RGB32);
+    std::vector<QImage> drawings;
+    Panel("pictureBox2").AddShownChange([&] { drawings.push_back(Shown("pictureBox2")); });
+    for (const char* format : {"JPEG", "PNG"}) {
+        ASSERT_TRUE(picture.save(PictureFileName, format, 90));
+        for (const char* command : {"Open", "BW", "Sepia", "Open"}) {
+            SCOPED_TRACE(std::string(format) + ", " + command);
+            const QImage before = Shown("pictureBox2");
+            drawings.clear();
+            Click(command);
+            const QImage after = Shown("pictureBox2");
+            QImage cleared = after;
+            cleared.fill(Panel("pictureBox2").BackColor().ToArgb());
+            for (std::size_t i = 0; i < drawings.size(); ++i) {
+                EXPECT_TRUE(drawings[i] == before || drawings[i] == cleared || drawings[i] == after)
+                    << "drawing " << i << " of " << drawings.size();
+            }
+        }
+    }
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCornerAndKeepItsColours) {

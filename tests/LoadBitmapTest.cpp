@@ -5,9 +5,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QImageWriter>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +17,8 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/imagefile/LoadBitmap.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
@@ -140,6 +144,64 @@ TEST_F(LoadBitmapTest, JpegGivesTheSamePixelsAsQtsOwnDecoder) {
         const QImage qtDecoded(QString::fromStdString(PathOf("photo.png")));
         ASSERT_FALSE(qtDecoded.isNull());
         ExpectSamePixels(LoadBitmap(PathOf("photo.png")), qtDecoded);
+    }
+}
+
+// A baseline JPEG more than twice as wide as the corner asked for (with a margin) sends the corner
+// ahead of its rows; every other file hands it on from its rows. Either way the corner holds the
+// file's pixels as the whole rows give them, even where the rows are changed as they arrive (as
+// BW filters them), and also at its right edge, where the corner alone is decoded from fewer
+// neighbours: a noisy photo with colour at half resolution shows any difference there.
+TEST_F(LoadBitmapTest, TheCornerComesAheadOfTheRowsOfAWideJpegWithTheirPixels) {
+    const QImage wide = Photo(1001, 333, QImage::Format_RGB32);
+    const QImage narrow = Photo(600, 333, QImage::Format_RGB32);
+    const auto saved = [](const QImage& image, const char* format, bool progressive = false) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QImageWriter writer(&buffer, format);
+        writer.setQuality(90);
+        writer.setProgressiveScanWrite(progressive);
+        EXPECT_TRUE(writer.write(image));
+        return bytes;
+    };
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        bool cornerAhead;
+    };
+    const Case cases[] = {
+        {"baseline JPEG", saved(wide, "JPEG"), true},
+        {"grey JPEG", saved(wide.convertToFormat(QImage::Format_Grayscale8), "JPEG"), true},
+        {"CMYK JPEG", CmykJpeg(wide, false, false), true},
+        {"JPEG not twice as wide as the corner", saved(narrow, "JPEG"), false},
+        {"progressive JPEG", saved(wide, "JPEG", true), false},
+        {"PNG", saved(wide, "PNG"), false},
+    };
+    const Size asked{296, 200};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteBytes("motyl.jpg", c.bytes);
+        bool rowsArrived = false;
+        std::vector<std::pair<Bitmap, bool>> corners;  // each with whether it came ahead
+        LoadBitmap(PathOf("motyl.jpg"),
+                   [&](Bitmap& image, std::int32_t first, std::int32_t count) {
+                       rowsArrived = true;
+                       std::fill_n(image.ScanLine(first), std::int64_t{image.Width()} * count, 0u);
+                   },
+                   {asked, [&](const Bitmap& corner) {
+                        corners.emplace_back(corner.TopLeft(asked), !rowsArrived);
+                    }});
+        const Bitmap loaded = LoadBitmap(PathOf("motyl.jpg"));
+        ASSERT_EQ(corners.size(), 1u);
+        const auto& [corner, ahead] = corners[0];
+        EXPECT_EQ(ahead, c.cornerAhead);
+        ASSERT_EQ(corner.Width(), asked.width);
+        ASSERT_EQ(corner.Height(), asked.height);
+        for (std::int32_t y = 0; y < corner.Height(); ++y) {
+            for (std::int32_t x = 0; x < corner.Width(); ++x) {
+                ASSERT_EQ(corner.GetPixel(x, y), loaded.GetPixel(x, y)) << "at " << x << ", " << y;
+            }
+        }
     }
 }
 

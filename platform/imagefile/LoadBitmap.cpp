@@ -23,14 +23,15 @@ std::string DecoderPath() {
 
 }  // namespace
 
-Bitmap LoadBitmap(const std::string& path, const RowsArrived& rowsArrived) {
+Bitmap LoadBitmap(const std::string& path, const RowsArrived& rowsArrived,
+                  const CornerWatch& corner) {
     const OpenedFile file(path);
     if (file.Size() > MaxFileBytes) {
         throw FileTooLarge(path, file.Size());
     }
     try {
         return DecodeInDecoderProcess(file, DecoderPath(), std::chrono::seconds(DecoderWallSeconds),
-                                      rowsArrived);
+                                      rowsArrived, corner);
     } catch (const std::bad_alloc&) {
         throw CannotRead(path, Translate("LoadErrors", "there is not enough memory to show it"));
     }

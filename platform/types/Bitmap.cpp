@@ -57,6 +57,14 @@ Bitmap Bitmap::WithUnsetPixels(std::int32_t width, std::int32_t height) {
     return Bitmap(width, height, UnsetPixels{});
 }
 
+Bitmap Bitmap::TopLeft(Size size) const {
+    Bitmap corner = WithUnsetPixels(std::min(width_, size.width), std::min(height_, size.height));
+    for (std::int32_t y = 0; y < corner.Height(); ++y) {
+        std::copy_n(ScanLine(y), corner.Width(), corner.ScanLine(y));
+    }
+    return corner;
+}
+
 void Bitmap::FreePixels::operator()(std::uint32_t* pixels) const {
     std::free(pixels);
 }

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/types/Color.h"
+#include "platform/types/Geometry.h"
 
 // A raster image in memory: Width x Height pixels, each a 0xAARRGGBB word, rows packed top to
 // bottom with no padding, so a whole-image pass can treat the pixels as one array.
@@ -27,6 +28,9 @@ public:
     // x is the column (0 at the left), y the row (0 at the top); throws ArgumentError outside.
     Color GetPixel(std::int32_t x, std::int32_t y) const;
     void SetPixel(std::int32_t x, std::int32_t y, Color color);
+
+    // A copy of the image's top-left corner of at most `size`, which is at least 1 x 1.
+    Bitmap TopLeft(Size size) const;
 
     std::span<std::uint32_t> Pixels() { return {pixels_.get(), PixelCount()}; }
     std::span<const std::uint32_t> Pixels() const { return {pixels_.get(), PixelCount()}; }

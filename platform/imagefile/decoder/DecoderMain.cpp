@@ -1,6 +1,6 @@
 // colourlab-decoder: decodes one image file for ColourLab's window, in a process of its own that
-// the kernel bounds. The window starts it with the descriptors of DecoderChannel.h and reads the
-// image, or why there is none, from its stream; it takes no arguments. JPEG, PNG,
+// the kernel bounds. The window starts it with the arguments and descriptors of DecoderChannel.h
+// and reads the image, or why there is none, from its stream. JPEG, PNG,
 // GIF and X bitmaps are decoded here; a file of any other format goes on to the program beside
 // this one that loads Qt's readers, colourlab-decoder-qt, which takes several times as long to
 // start.
@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/imagefile/decoder/DecodeImage.h"
 #include "platform/imagefile/decoder/DecoderRun.h"
@@ -31,16 +33,35 @@ namespace {
     throw std::runtime_error("cannot start " + program + ": " + std::strerror(errno));
 }
 
+std::int32_t Dimension(const char* text) {
+    const std::string_view digits(text);
+    std::int32_t value = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || value < 0) {
+        throw std::runtime_error("not a width or height: " + std::string(digits));
+    }
+    return value;
+}
+
+// The corner the window shows first, from the arguments the window gives.
+Size CornerAsked(int argc, char** argv) {
+    if (argc != 3) {
+        throw std::runtime_error("usage: colourlab-decoder CORNER-WIDTH CORNER-HEIGHT");
+    }
+    return {Dimension(argv[1]), Dimension(argv[2])};
+}
+
 }  // namespace
 
-int main() {
-    RunDecoder([] {
+int main(int argc, char** argv) {
+    RunDecoder([argc, argv] {
+        const Size corner = CornerAsked(argc, argv);
         const InputFile file(ImageDescriptor);
         const DecoderKind kind = DecoderFor(file);
         if (kind == DecoderKind::Qt) {
             HandToQtDecoder();
         }
-        StreamSink sink;
+        StreamSink sink(corner);
         EnterSandbox();
         DecodeImage(kind, file, sink);
     });

@@ -277,6 +277,34 @@ bool ReadRowsGuarded(JpegSession& session, Output output, RowSink& sink, JSAMPLE
     return true;
 }
 
+// Decodes the first `rows` rows of the columns from 0 to `columns` - 1 alone into `into`, packed.
+bool ReadColumnsGuarded(JpegSession& session, Output output, JDIMENSION columns, JDIMENSION rows,
+                        std::uint32_t* into, JSAMPLE* rowBuffer) {
+    if (setjmp(session.failed) != 0) {
+        return false;
+    }
+    JDIMENSION first = 0;
+    jpeg_crop_scanline(&session.info, &first, &columns);
+    while (session.info.output_scanline < rows) {
+        const JDIMENSION row = session.info.output_scanline;
+        ReadRows(session, output, into + std::size_t{row} * columns,
+                 std::min(RowsPerRead, rows - row), rowBuffer);
+    }
+    return true;
+}
+
+// Goes back to the file's first byte and reads its header again, for a second decode.
+bool RestartGuarded(JpegSession& session) {
+    if (setjmp(session.failed) != 0) {
+        return false;
+    }
+    jpeg_abort_decompress(&session.info);
+    session.nextOffset = 0;
+    session.source.bytes_in_buffer = 0;
+    jpeg_read_header(&session.info, TRUE);
+    return true;
+}
+
 // Owns a session and releases libjpeg's memory whichever way the decode ends.
 class Decompressor {
 public:
@@ -326,6 +354,63 @@ bool IsReadable(J_COLOR_SPACE space) {
            space == JCS_YCCK;
 }
 
+// Starts the decode into our pixels; for a progressive file this reads every scan.
+void Start(JpegSession& session, Output output) {
+    session.info.out_color_space = LibjpegSpaceFor(output);
+    if (!StartGuarded(session)) {
+        throw *session.failure;
+    }
+    // A file whose scans leave out a component would be shown with made-up values for it.
+    if (session.componentsSeen != (1u << session.info.num_components) - 1) {
+        throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Jpeg);
+    }
+}
+
+// Columns decoded beyond the corner's: libjpeg makes the colour of the last column it decodes as at
+// the image's edge, from fewer neighbours, so the corner's own columns stay as in the whole rows.
+constexpr JDIMENSION CornerMargin = 16;
+
+// Whether decoding the corner's columns alone is worth a second start: only a single scan can be
+// read again for less than the whole decode, and only an image more than twice as wide as what is
+// decoded for the corner leaves most of the rows' work to the later pass. libjpeg still reads all
+// of each row's data, but the rest of the work, most of it, is done for those columns alone.
+bool CornerComesFirst(JpegSession& session, Size corner) {
+    return corner.width > 0 && corner.height > 0 && !jpeg_has_multiple_scans(&session.info) &&
+           session.info.output_width > 2 * (static_cast<JDIMENSION>(corner.width) + CornerMargin);
+}
+
+// Decodes the corner's rows for its columns alone and hands the corner over, then starts the decode
+// again from the file's first byte, to the same image.
+void SendCornerFirst(JpegSession& session, Output output, RowSink& sink, JSAMPLE* rowBuffer) {
+    const Size corner = sink.Corner();
+    const auto width = static_cast<std::size_t>(corner.width);
+    const std::size_t columns = width + CornerMargin;
+    const auto rows = static_cast<std::size_t>(corner.height);
+    std::vector<std::uint32_t> decoded(columns * rows);
+    if (!ReadColumnsGuarded(session, output, static_cast<JDIMENSION>(columns),
+                            static_cast<JDIMENSION>(rows), decoded.data(), rowBuffer)) {
+        throw *session.failure;
+    }
+    std::vector<std::uint32_t> pixels(width * rows);
+    for (std::size_t row = 0; row < rows; ++row) {
+        std::copy_n(decoded.data() + row * columns, width, pixels.data() + row * width);
+    }
+    sink.SendCorner(pixels);
+
+    const JDIMENSION toldWidth = session.info.image_width;
+    const JDIMENSION toldHeight = session.info.image_height;
+    const J_COLOR_SPACE toldSpace = session.info.jpeg_color_space;
+    if (!RestartGuarded(session)) {
+        throw *session.failure;
+    }
+    // The file may have changed meanwhile: the image must be the one the window was told of.
+    if (session.info.image_width != toldWidth || session.info.image_height != toldHeight ||
+        session.info.jpeg_color_space != toldSpace) {
+        throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Jpeg);
+    }
+    Start(session, output);
+}
+
 }  // namespace
 
 bool HasJpegSignature(std::span<const unsigned char> start) {
@@ -361,7 +446,6 @@ void DecodeJpeg(const InputFile& file, RowSink& sink) {
                             static_cast<std::uint64_t>(height));
     }
     const Output output = OutputFor(session.info.jpeg_color_space);
-    session.info.out_color_space = LibjpegSpaceFor(output);
 
     // The image goes to the sink band by band, so the decoder holds only our rows, at most the
     // image's size (512 MiB): whatever libjpeg needs beyond them must fit in what the budget
@@ -373,15 +457,12 @@ void DecodeJpeg(const InputFile& file, RowSink& sink) {
                                     BytesPerSample(output);
     session.info.mem->max_memory_to_use =
         static_cast<long>(MemoryBudgetBytes - static_cast<std::int64_t>(rowBytes));
-    if (!StartGuarded(session)) {
-        throw *session.failure;
-    }
-    // A file whose scans leave out a component would be shown with made-up values for it.
-    if (session.componentsSeen != (1u << session.info.num_components) - 1) {
-        throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Jpeg);
-    }
+    Start(session, output);
     std::vector<JSAMPLE> rowBuffer(rowBytes);
     sink.Begin(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
+    if (CornerComesFirst(session, sink.Corner())) {
+        SendCornerFirst(session, output, sink, rowBuffer.data());
+    }
     if (!ReadRowsGuarded(session, output, sink, rowBuffer.data())) {
         throw *session.failure;
     }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/types/Bitmap.h"
+#include "platform/types/Geometry.h"
 
 // Where a decoder puts the image it decodes: band by band from the top, so that the window's
 // process can take each band while the next is decoded. The decoder writes every pixel of each
@@ -20,6 +21,13 @@ public:
     virtual std::span<std::uint32_t> Band(std::int32_t first, std::int32_t count) noexcept = 0;
     // The first count rows of the band last given hold their final pixels.
     virtual void Written(std::int32_t count) noexcept = 0;
+
+    // The image's top-left corner that the window shows first, clipped to the image; known once
+    // Begin has been called.
+    virtual Size Corner() const noexcept = 0;
+    // Hands that corner over ahead of the bands, its rows packed, for a decoder that can decode it
+    // in less time than the whole rows it lies in; at most once, after Begin and before any band.
+    virtual void SendCorner(std::span<const std::uint32_t> pixels) noexcept = 0;
 };
 
 // Puts a whole decoded image into the sink, for decoders that make the image before it can go.

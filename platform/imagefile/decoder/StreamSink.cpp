@@ -61,12 +61,13 @@ void Send(const StreamRecord& record) noexcept {
 
 }  // namespace
 
-StreamSink::StreamSink() {
+StreamSink::StreamSink(Size corner) : cornerAsked_(corner) {
     const int bytes = fcntl(ToWindowDescriptor, F_GETPIPE_SZ);
     pipeBytes_ = bytes > 0 ? static_cast<std::size_t>(bytes) : 16 * PageBytes;
 }
 
 void StreamSink::Begin(std::int32_t width, std::int32_t height) noexcept {
+    image_ = {width, height};
     rowWords_ = static_cast<std::size_t>(width);
     const std::size_t bandBytes = rowWords_ * sizeof(std::uint32_t) * std::size_t(BandRows());
     const std::size_t bufferBytes = (bandBytes + PageBytes - 1) / PageBytes * PageBytes;
@@ -104,6 +105,20 @@ void StreamSink::Written(std::int32_t count) noexcept {
     }
     Send(record);
     Lend(band);
+}
+
+Size StreamSink::Corner() const noexcept {
+    return {std::min(cornerAsked_.width, image_.width),
+            std::min(cornerAsked_.height, image_.height)};
+}
+
+void StreamSink::SendCorner(std::span<const std::uint32_t> pixels) noexcept {
+    const Size corner = Corner();
+    const StreamRecord record{RecordKind::Corner, 0, static_cast<std::uint64_t>(corner.width),
+                              static_cast<std::uint64_t>(corner.height)};
+    iovec parts[] = {{const_cast<StreamRecord*>(&record), sizeof record},
+                     {const_cast<std::uint32_t*>(pixels.data()), pixels.size_bytes()}};
+    Copy(parts);
 }
 
 void StreamSink::SendEnd() noexcept {

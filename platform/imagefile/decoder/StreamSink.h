@@ -13,13 +13,16 @@
 // a band is copied into the pipe instead. Should the window stop reading, the process ends at once.
 class StreamSink : public RowSink {
 public:
-    // Asks the pipe's size; made before the sandbox, which refuses that.
-    StreamSink();
+    // Asks the pipe's size; made before the sandbox, which refuses that. The window shows the
+    // image's top-left corner of at most `corner` first.
+    explicit StreamSink(Size corner);
 
     void Begin(std::int32_t width, std::int32_t height) noexcept override;
     std::int32_t BandRows() const noexcept override;
     std::span<std::uint32_t> Band(std::int32_t first, std::int32_t count) noexcept override;
     void Written(std::int32_t count) noexcept override;
+    Size Corner() const noexcept override;
+    void SendCorner(std::span<const std::uint32_t> pixels) noexcept override;
 
     // Tells the window that every pixel has been sent.
     static void SendEnd() noexcept;
@@ -28,6 +31,8 @@ public:
 
 private:
     std::size_t pipeBytes_;
+    Size cornerAsked_;
+    Size image_{0, 0};
     std::size_t rowWords_ = 0;
     std::size_t bufferWords_ = 0;  // one band's buffer, in whole pages
     std::size_t buffers_ = 0;      // in the ring; 1 when the bands are copied

@@ -10,11 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "platform/imagefile/internal/LoadErrors.h"
@@ -97,10 +99,12 @@ struct Ending {
     double processorSeconds = 0;
 };
 
-// Starts the decoder with the image file and the stream's writing end in their places, standard
-// input, output and error on /dev/null and no other descriptor, an empty environment, every
-// signal at its default and a session of its own, with no shell.
-pid_t SpawnDecoder(const std::string& decoderPath, const std::string& path, int file, int stream) {
+// Starts the decoder with the corner's size as its arguments, the image file and the stream's
+// writing end in their places, standard input, output and error on /dev/null and no other
+// descriptor, an empty environment, every signal at its default and a session of its own, with
+// no shell.
+pid_t SpawnDecoder(const std::string& decoderPath, const std::string& path, int file, int stream,
+                   Size corner) {
     const Descriptor fileCopy = HighCopy(file, path);
     const Descriptor streamCopy = HighCopy(stream, path);
     posix_spawn_file_actions_t actions;
@@ -121,7 +125,9 @@ pid_t SpawnDecoder(const std::string& decoderPath, const std::string& path, int 
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     std::string program = decoderPath;
-    char* arguments[] = {program.data(), nullptr};
+    std::string cornerWidth = std::to_string(corner.width);
+    std::string cornerHeight = std::to_string(corner.height);
+    char* arguments[] = {program.data(), cornerWidth.data(), cornerHeight.data(), nullptr};
     char* environment[] = {nullptr};
     pid_t decoder = 0;
     const int error =
@@ -152,8 +158,9 @@ Descriptor Watch(pid_t decoder, const std::string& path) {
 // The decoder process, killed and reaped whichever way the load ends.
 class Decoder {
 public:
-    Decoder(const std::string& decoderPath, const std::string& path, int file, int stream)
-        : pid_(SpawnDecoder(decoderPath, path, file, stream)), pidfd_(Watch(pid_, path)) {}
+    Decoder(const std::string& decoderPath, const std::string& path, int file, int stream,
+            Size corner)
+        : pid_(SpawnDecoder(decoderPath, path, file, stream, corner)), pidfd_(Watch(pid_, path)) {}
     ~Decoder() {
         if (!killed_ && !reaped_) {
             Kill();
@@ -238,11 +245,12 @@ enum class StreamEnd {
 class StreamReader {
 public:
     StreamReader(int stream, const StopRequest& stop, std::chrono::seconds deadline,
-                 const RowsArrived& rowsArrived)
+                 const RowsArrived& rowsArrived, const CornerWatch& corner)
         : stream_(stream),
           stop_(stop),
           deadline_(Clock::now() + deadline),
-          rowsArrived_(rowsArrived) {}
+          rowsArrived_(rowsArrived),
+          corner_(corner) {}
 
     Clock::time_point Deadline() const { return deadline_; }
     Bitmap& Image() { return image_; }
@@ -281,6 +289,8 @@ private:
             case RecordKind::Failure:
                 failure_ = DecodeFailure::Checked(record.failure, record.first, record.second);
                 return failure_ ? StreamEnd::Failure : StreamEnd::Broken;
+            case RecordKind::Corner:
+                return TakeCorner(record);
         }
         return StreamEnd::Broken;
     }
@@ -295,6 +305,54 @@ private:
         return std::nullopt;
     }
 
+    // The corner asked for, clipped to the image.
+    Size Corner() const {
+        return {std::min(corner_.size.width, image_.Width()),
+                std::min(corner_.size.height, image_.Height())};
+    }
+
+    // A corner ahead of the bands: of the size asked for, once, before any band.
+    std::optional<StreamEnd> TakeCorner(const StreamRecord& record) {
+        const Size corner = Corner();
+        if (image_.Pixels().empty() || received_ != 0 || cornerHandedOn_ || record.failure != 0 ||
+            corner.width < 1 || corner.height < 1 ||
+            record.first != static_cast<std::uint64_t>(corner.width) ||
+            record.second != static_cast<std::uint64_t>(corner.height)) {
+            return StreamEnd::Broken;
+        }
+        Bitmap pixels = Bitmap::WithUnsetPixels(corner.width, corner.height);
+        if (const std::optional<StreamEnd> end =
+                ReadExactly(std::as_writable_bytes(pixels.Pixels()))) {
+            return end;
+        }
+        HandOnCorner(pixels);
+        return std::nullopt;
+    }
+
+    void HandOnCorner(const Bitmap& pixels) {
+        cornerHandedOn_ = true;
+        if (corner_.arrived) {
+            corner_.arrived(pixels);
+        }
+    }
+
+    void KeepCornerRows(std::int32_t rows) {
+        const Size corner = Corner();
+        if (corner.width < 1 || corner.height < 1) {
+            return;
+        }
+        if (cornerRows_.Pixels().empty()) {
+            cornerRows_ = Bitmap::WithUnsetPixels(corner.width, corner.height);
+        }
+        for (std::int32_t y = rowsHandedOn_; y < std::min(rows, corner.height); ++y) {
+            std::copy_n(image_.ScanLine(y), corner.width, cornerRows_.ScanLine(y));
+        }
+        if (rows >= corner.height) {
+            HandOnCorner(cornerRows_);
+            cornerRows_ = Bitmap();
+        }
+    }
+
     std::optional<StreamEnd> ReadBand(std::uint64_t bytes) {
         const std::span<std::byte> into =
             std::as_writable_bytes(image_.Pixels()).subspan(received_, bytes);
@@ -307,10 +365,15 @@ private:
         return std::nullopt;
     }
 
-    // Hands the rows completed by the last band on, while the decoder decodes the next.
+    // Hands the rows completed by the last band on, while the decoder decodes the next. Unless
+    // the decoder sent the corner, the corner's rows are kept first, as the file gives them (the
+    // rows handed on may be changed), and the corner is handed on once they have all come.
     void HandOnWholeRows() {
         const auto rowBytes = static_cast<std::uint64_t>(image_.Width()) * sizeof(std::uint32_t);
         const auto rows = static_cast<std::int32_t>(received_ / rowBytes);
+        if (!cornerHandedOn_) {
+            KeepCornerRows(rows);
+        }
         if (rows > rowsHandedOn_ && rowsArrived_) {
             rowsArrived_(image_, rowsHandedOn_, rows - rowsHandedOn_);
         }
@@ -352,6 +415,9 @@ private:
     const StopRequest& stop_;
     Clock::time_point deadline_;
     const RowsArrived& rowsArrived_;
+    const CornerWatch& corner_;
+    bool cornerHandedOn_ = false;
+    Bitmap cornerRows_;  // the corner's rows that have come, while they are not all there
     Bitmap image_;
     std::uint64_t received_ = 0;
     std::int32_t rowsHandedOn_ = 0;
@@ -406,14 +472,15 @@ Bitmap Outcome(const std::string& path, StreamReader& reader, StreamEnd end, Dec
 }  // namespace
 
 Bitmap DecodeInDecoderProcess(const OpenedFile& file, const std::string& decoderPath,
-                              std::chrono::seconds deadline, const RowsArrived& rowsArrived) {
+                              std::chrono::seconds deadline, const RowsArrived& rowsArrived,
+                              const CornerWatch& corner) {
     const std::string& path = file.Path();
     Bitmap image;
     RunWhileWindowWaits([&](const StopRequest& stop) {
         Pipe stream = MakeStream(path);
-        Decoder decoder(decoderPath, path, file.Descriptor(), stream.write.Get());
+        Decoder decoder(decoderPath, path, file.Descriptor(), stream.write.Get(), corner.size);
         stream.write.Close();
-        StreamReader reader(stream.read.Get(), stop, deadline, rowsArrived);
+        StreamReader reader(stream.read.Get(), stop, deadline, rowsArrived, corner);
         const StreamEnd end = reader.ReadAll();
         image = Outcome(path, reader, end, decoder, deadline);
     });

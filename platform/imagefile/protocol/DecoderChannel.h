@@ -3,14 +3,17 @@
 #include <cstdint>
 
 // How the decoder process hands its image to the window's process: one byte stream over one pipe,
-// which the window reads straight into its own image. The stream holds the image's size, then its
-// pixels in bands of whole rows from the top, each band a record of its byte count followed by
-// those bytes, then a record that ends it; or, wherever it stops, a record of why there is no
-// image. Nothing is shared but the pipe, which only the decoder writes (lending it the pages of
-// its bands: the window copies them out of the pipe into its own image and maps nothing).
+// which the window reads straight into its own image. The stream holds the image's size, then, if
+// the decoder can bring it sooner than the rows it lies in, the top-left corner that the window
+// shows first, then the image's pixels in bands of whole rows from the top, each band a record of
+// its byte count followed by those bytes, then a record that ends it; or, wherever it stops, a
+// record of why there is no image. Nothing is shared but the pipe, which only the decoder writes
+// (lending it the pages of its bands: the window copies them out of the pipe into its own image and
+// maps nothing).
 
-// The descriptors the decoder process starts with, beside standard input, output and error, which
-// lead nowhere.
+// The decoder process takes two arguments, the width and the height of the corner the window shows
+// first, as decimal numbers, and starts with these descriptors beside standard input, output and
+// error, which lead nowhere.
 constexpr int ImageDescriptor = 3;     // the image file, read-only
 constexpr int ToWindowDescriptor = 4;  // the stream's writing end
 
@@ -19,6 +22,8 @@ enum class RecordKind : std::uint32_t {
     Band = 2,       // first: the bytes of pixels that follow the record, at least one
     End = 3,        // every pixel has been sent
     Failure = 4,    // failure: the FailureKind; first and second: its numbers
+    Corner = 5,     // first: the width, second: the height of the corner asked for, clipped to
+                    // the image; its pixels follow, row by row. At most once, before any band.
 };
 
 struct StreamRecord {
