@@ -432,11 +432,12 @@ int main(int argc, char** argv) {
     // measures how long a refused file takes and how much memory it took.
     if (argc == 3 && std::string(argv[1]) == "--load-and-filter") {
         try {
-            LoadBitmap(argv[2], [](Bitmap& image, std::int32_t first, std::int32_t count) {
-                const auto width = static_cast<std::size_t>(image.Width());
-                FilterPixels({image.ScanLine(first), width * static_cast<std::size_t>(count)},
-                             GrayPixel);
-            });
+            LoadBitmap(
+                argv[2], {.rowsArrived = [](Bitmap& image, std::int32_t first, std::int32_t count) {
+                    const auto width = static_cast<std::size_t>(image.Width());
+                    FilterPixels({image.ScanLine(first), width * static_cast<std::size_t>(count)},
+                                 GrayPixel);
+                }});
         } catch (const ImageLoadError& error) {
             std::fprintf(stderr, "%s\n", error.what());
             return 1;

@@ -27,6 +27,7 @@
 #include "platform/imagefile/decoder/QtDecoder.h"
 #include "platform/imagefile/decoder/RowSink.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
+#include "platform/imagefile/protocol/LoadLimits.h"
 
 namespace {
 
@@ -72,6 +73,13 @@ public:
         corner_.assign(pixels.begin(), pixels.end());
     }
 
+    void ScansRead(std::int32_t read, std::int32_t all) noexcept override {
+        if (began_ || read < scansRead_ || read > all || all > MaxProgressiveScans) {
+            Fail("scans read out of place: " + std::to_string(read) + " of " + std::to_string(all));
+        }
+        scansRead_ = read;
+    }
+
     Bitmap Image() {
         if (!began_ || rows_ != image_.Height()) {
             Fail("the decoder gave " + std::to_string(rows_) + " rows of " +
@@ -94,6 +102,7 @@ private:
     bool began_ = false;
     std::int32_t rows_ = 0;
     std::vector<std::uint32_t> corner_;
+    std::int32_t scansRead_ = 0;
 };
 
 void WriteInput(const std::uint8_t* data, std::size_t size) {

@@ -29,17 +29,6 @@ Size PanelSize(ImagePanel panel) {
     return {panel.pictureBox2.width(), panel.pictureBox2.height()};
 }
 
-// The panel's hint and description while a long load runs.
-void DescribeLoad(ImagePanel panel, double done) {
-    const std::string percent =
-        WholeNumber(static_cast<std::int64_t>(done * 100), UserNumberFormat());
-    panel.pictureBox2.SetPointedHint([percent](std::optional<Point>) {
-        return FillIn(Translate("ImageCommands",
-                                "Loading \"%1\": %2% of its rows have arrived. Escape stops it."),
-                      {PictureFileName, percent});
-    });
-}
-
 // What a load shows while it runs, told from the thread that receives the rows: the part of the
 // picture the panel shows, as the command shows it (through `map`, if any), cleared first, as soon
 // as it has arrived, and how far the load has come once it has taken longer than half a second.
@@ -63,18 +52,43 @@ public:
     }
 
     void RowsArrived(const Bitmap& image, std::int32_t rowsSoFar) {
-        const Clock::time_point now = Clock::now();
-        if (now - start_ >= ProgressAfter && now - lastProgress_ >= ProgressEvery) {
-            lastProgress_ = now;
-            const double done = static_cast<double>(rowsSoFar) / image.Height();
-            RunOnWindowThread([panel = panel_, done] {
-                panel.pictureBox2.ShowProgress(done);
-                DescribeLoad(panel, done);
-            });
-        }
+        const double done = static_cast<double>(rowsSoFar) / image.Height();
+        ShowProgress(done, [done] {
+            return FillIn(
+                Translate("ImageCommands",
+                          "Loading \"%1\": %2% of its rows have arrived. Escape stops it."),
+                {PictureFileName,
+                 WholeNumber(static_cast<std::int64_t>(done * 100), UserNumberFormat())});
+        });
+    }
+
+    // A progressive JPEG's scans, which all come before its first row.
+    void ScansRead(std::int32_t read, std::int32_t all) {
+        ShowProgress(static_cast<double>(read) / all, [read, all] {
+            return FillIn(
+                Translate("ImageCommands",
+                          "Loading \"%1\": %2 of its %3 scans have been read. Escape stops it."),
+                {PictureFileName, WholeNumber(read, UserNumberFormat()),
+                 WholeNumber(all, UserNumberFormat())});
+        });
     }
 
 private:
+    // Shows how far the load has come, `done` of the bar, and has the panel's hint and
+    // description say it in the words `describe` gives, on the window's thread.
+    void ShowProgress(double done, std::function<std::string()> describe) {
+        const Clock::time_point now = Clock::now();
+        if (now - start_ < ProgressAfter || now - lastProgress_ < ProgressEvery) {
+            return;
+        }
+        lastProgress_ = now;
+        RunOnWindowThread([panel = panel_, done, describe = std::move(describe)] {
+            panel.pictureBox2.ShowProgress(done);
+            panel.pictureBox2.SetPointedHint(
+                [description = describe()](std::optional<Point>) { return description; });
+        });
+    }
+
     ImagePanel panel_;
     std::optional<PixelMap> map_;
     Clock::time_point start_;
@@ -120,11 +134,14 @@ void LoadPicture(ImagePanel panel, std::optional<PixelMap> map,
     LoadShowing showing(panel, map);
     panel.obrazok = LoadBitmap(
         PictureFileName,
-        [&](Bitmap& image, std::int32_t first, std::int32_t count) {
-            take(image, first, count);
-            showing.RowsArrived(image, first + count);
-        },
-        {PanelSize(panel), [&](const Bitmap& corner) { showing.CornerArrived(corner); }});
+        {.corner = PanelSize(panel),
+         .cornerArrived = [&](const Bitmap& corner) { showing.CornerArrived(corner); },
+         .rowsArrived =
+             [&](Bitmap& image, std::int32_t first, std::int32_t count) {
+                 take(image, first, count);
+                 showing.RowsArrived(image, first + count);
+             },
+         .scansRead = [&](std::int32_t read, std::int32_t all) { showing.ScansRead(read, all); }});
 }
 
 void ShowImage(ImagePanel panel, ShownAs shown) {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/imagefile/decoder/Sandbox.h"
@@ -36,17 +37,23 @@ using Clock = std::chrono::steady_clock;
 class DecoderProcessTest : public LoaderTest {
 protected:
     // Decodes a file whose first word tells the stand-in decoder how to behave, asking for the
-    // 1 x 1 corner first; the corners handed on go to `corners`.
+    // 1 x 1 corner first; the corners handed on go to `corners`, the scans read to `scans`.
     Bitmap DecodeWithStandIn(const std::string& behaviour, std::chrono::seconds deadline) {
         WriteBytes("motyl.jpg", QByteArray::fromStdString(behaviour));
         const OpenedFile file(PathOf("motyl.jpg"));
-        return DecodeInDecoderProcess(file, FAKE_DECODER, deadline, {},
-                                      {{1, 1}, [this](const Bitmap& corner) {
-                                           corners.push_back(corner.TopLeft({1, 1}));
-                                       }});
+        return DecodeInDecoderProcess(
+            file, FAKE_DECODER, deadline,
+            {.corner = {1, 1},
+             .cornerArrived =
+                 [this](const Bitmap& corner) {
+                     corners.push_back(corner.TopLeft({1, 1}));
+                 },
+             .scansRead = [this](std::int32_t read,
+                                 std::int32_t all) { scans.emplace_back(read, all); }});
     }
 
     std::vector<Bitmap> corners;
+    std::vector<std::pair<std::int32_t, std::int32_t>> scans;
 };
 
 // The descriptors this process has open.
@@ -116,6 +123,10 @@ TEST_F(DecoderProcessTest, EveryWayADecoderMisbehavesEndsInOurWordsInTimeWithNot
         {"cornerlate", notUnderstood},
         {"twocorners", notUnderstood},
         {"cornersize", notUnderstood},
+        {"scansafter", notUnderstood},
+        {"scansback", notUnderstood},
+        {"scanscount", notUnderstood},
+        {"scansmore", notUnderstood},
         {"silent", silent},
         {"slowband", silent},
         {"closesleep", silent},
@@ -158,6 +169,13 @@ TEST_F(DecoderProcessTest, AWholeImageComesThroughTheStreamWithItsCornerHandedOn
         ASSERT_EQ(corners[0].Height(), 1);
         EXPECT_EQ(corners[0].Pixels()[0], c.corner);
     }
+}
+
+TEST_F(DecoderProcessTest, ScansReadAreHandedOnAsTheyCome) {
+    DecodeWithStandIn("scans", std::chrono::seconds(10));
+    const std::vector<std::pair<std::int32_t, std::int32_t>> told = {
+        {0, 3}, {1, 3}, {2, 3}, {3, 3}};
+    EXPECT_EQ(scans, told);
 }
 
 // A decoder that floods the window, or lies about its image, costs no more than the image it

@@ -88,6 +88,22 @@ void Behave(const std::string& behaviour) {
         SendWholeImage();
     } else if (behaviour == "corner") {
         SendCornerFirst();
+    } else if (behaviour == "scans") {
+        for (std::uint64_t read = 0; read <= 3; ++read) {
+            Send({RecordKind::Scans, 0, read, 3});
+        }
+        SendWholeImage();
+    } else if (behaviour == "scansafter") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        Send({RecordKind::Scans, 0, 1, 3});
+    } else if (behaviour == "scansback") {
+        Send({RecordKind::Scans, 0, 2, 3});
+        Send({RecordKind::Scans, 0, 1, 3});
+    } else if (behaviour == "scanscount") {
+        Send({RecordKind::Scans, 0, 1, 3});
+        Send({RecordKind::Scans, 0, 2, 4});
+    } else if (behaviour == "scansmore") {
+        Send({RecordKind::Scans, 0, 4, 3});
     } else if (behaviour == "cornerfirst") {
         Send({RecordKind::Corner, 0, 1, 1});
         SendBytes(4, '\x11');

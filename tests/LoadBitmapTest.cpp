@@ -184,13 +184,17 @@ TEST_F(LoadBitmapTest, TheCornerComesAheadOfTheRowsOfAWideJpegWithTheirPixels) {
         bool rowsArrived = false;
         std::vector<std::pair<Bitmap, bool>> corners;  // each with whether it came ahead
         LoadBitmap(PathOf("motyl.jpg"),
-                   [&](Bitmap& image, std::int32_t first, std::int32_t count) {
-                       rowsArrived = true;
-                       std::fill_n(image.ScanLine(first), std::int64_t{image.Width()} * count, 0u);
-                   },
-                   {asked, [&](const Bitmap& corner) {
-                        corners.emplace_back(corner.TopLeft(asked), !rowsArrived);
-                    }});
+                   {.corner = asked,
+                    .cornerArrived =
+                        [&](const Bitmap& corner) {
+                            corners.emplace_back(corner.TopLeft(asked), !rowsArrived);
+                        },
+                    .rowsArrived =
+                        [&](Bitmap& image, std::int32_t first, std::int32_t count) {
+                            rowsArrived = true;
+                            std::fill_n(image.ScanLine(first), std::int64_t{image.Width()} * count,
+                                        0u);
+                        }});
         const Bitmap loaded = LoadBitmap(PathOf("motyl.jpg"));
         ASSERT_EQ(corners.size(), 1u);
         const auto& [corner, ahead] = corners[0];
@@ -202,6 +206,37 @@ TEST_F(LoadBitmapTest, TheCornerComesAheadOfTheRowsOfAWideJpegWithTheirPixels) {
                 ASSERT_EQ(corner.GetPixel(x, y), loaded.GetPixel(x, y)) << "at " << x << ", " << y;
             }
         }
+    }
+}
+
+// A progressive JPEG's decoder reads all its scans before the first row, and tells how many it has
+// read as it goes, up to all of them; a baseline JPEG, one scan, tells nothing.
+TEST_F(LoadBitmapTest, AProgressiveJpegTellsItsScansAsItReadsThem) {
+    const QImage photo = Photo(300, 200, QImage::Format_RGB32);
+    for (const bool progressive : {true, false}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        QImageWriter writer(QString::fromStdString(PathOf("motyl.jpg")), "JPEG");
+        writer.setProgressiveScanWrite(progressive);
+        ASSERT_TRUE(writer.write(photo));
+        std::vector<std::int32_t> read;
+        std::int32_t all = 0;
+        bool rowsArrived = false;
+        LoadBitmap(PathOf("motyl.jpg"),
+                   {.rowsArrived = [&](Bitmap&, std::int32_t, std::int32_t) { rowsArrived = true; },
+                    .scansRead =
+                        [&](std::int32_t scans, std::int32_t of) {
+                            EXPECT_FALSE(rowsArrived);
+                            read.push_back(scans);
+                            all = of;
+                        }});
+        if (!progressive) {
+            EXPECT_TRUE(read.empty());
+            continue;
+        }
+        ASSERT_GT(read.size(), 2u);
+        EXPECT_TRUE(std::ranges::is_sorted(read));
+        EXPECT_EQ(read.back(), all);
+        EXPECT_GT(all, 1);
     }
 }
 

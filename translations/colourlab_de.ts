@@ -276,6 +276,10 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <source>Loading &quot;%1&quot;: %2% of its rows have arrived. Escape stops it.</source>
         <translation>„%1“ wird geladen: %2 % seiner Zeilen sind angekommen. Escape bricht ab.</translation>
     </message>
+    <message>
+        <source>Loading &quot;%1&quot;: %2 of its %3 scans have been read. Escape stops it.</source>
+        <translation>„%1“ wird geladen: %2 von %3 Scans sind gelesen. Escape bricht ab.</translation>
+    </message>
 </context>
 <context>
     <name>LoadErrors</name>

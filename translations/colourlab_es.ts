@@ -276,6 +276,10 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <source>Loading &quot;%1&quot;: %2% of its rows have arrived. Escape stops it.</source>
         <translation>Cargando «%1»: ha llegado el %2 % de sus filas. Escape lo detiene.</translation>
     </message>
+    <message>
+        <source>Loading &quot;%1&quot;: %2 of its %3 scans have been read. Escape stops it.</source>
+        <translation>Cargando «%1»: se han leído %2 de sus %3 barridos. Escape lo detiene.</translation>
+    </message>
 </context>
 <context>
     <name>LoadErrors</name>

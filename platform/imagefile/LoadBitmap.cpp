@@ -23,15 +23,18 @@ std::string DecoderPath() {
 
 }  // namespace
 
-Bitmap LoadBitmap(const std::string& path, const RowsArrived& rowsArrived,
-                  const CornerWatch& corner) {
+Bitmap LoadBitmap(const std::string& path) {
+    return LoadBitmap(path, LoadWatch{});
+}
+
+Bitmap LoadBitmap(const std::string& path, const LoadWatch& watch) {
     const OpenedFile file(path);
     if (file.Size() > MaxFileBytes) {
         throw FileTooLarge(path, file.Size());
     }
     try {
         return DecodeInDecoderProcess(file, DecoderPath(), std::chrono::seconds(DecoderWallSeconds),
-                                      rowsArrived, corner);
+                                      watch);
     } catch (const std::bad_alloc&) {
         throw CannotRead(path, Translate("LoadErrors", "there is not enough memory to show it"));
     }

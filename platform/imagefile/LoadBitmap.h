@@ -14,21 +14,27 @@
 // seconds of processor time; it can open no other file. Every pixel comes from the file, or the
 // load fails. Throws ImageLoadError naming the path and the reason: missing, not a regular file,
 // empty, not an image format, truncated, corrupt, too large, out of memory or time, or the
-// decoder stopped.
-//
-// rowsArrived, if given, takes each run of whole rows as soon as it has arrived, while the decoder
-// goes on with the next, on the thread that receives them (not the window's): rows first to
-// first + count - 1 of the image are final and the callee may change them in place (filter them,
-// say); the rows after them are not yet set. An exception it throws ends the load.
-//
-// corner, if given, takes the image's top-left corner of at most its size, clipped to the image,
-// once, as the file gives it: for a JPEG much wider than the corner, ahead of the rows, which
-// take the decoder longer (its pixels are then those the rows will bring); otherwise as soon as
-// its rows have arrived, before rowsArrived sees them.
+// decoder stopped. `watch` follows the load as it runs.
 using RowsArrived = std::function<void(Bitmap& image, std::int32_t first, std::int32_t count)>;
-struct CornerWatch {
-    Size size{0, 0};
-    std::function<void(const Bitmap& corner)> arrived;
+struct LoadWatch;
+Bitmap LoadBitmap(const std::string& path, const LoadWatch& watch);
+Bitmap LoadBitmap(const std::string& path);
+
+// What the caller follows of a load while it runs, each part if given (none by default), on the
+// thread that receives the image (not the window's). An exception any of them throws ends the
+// load.
+struct LoadWatch {
+    // cornerArrived takes the image's top-left corner of at most `corner`, clipped to the image,
+    // once, as the file gives it: for a JPEG much wider than the corner, ahead of the rows, which
+    // take the decoder longer (its pixels are then those the rows will bring); otherwise as soon
+    // as its rows have arrived, before rowsArrived sees them.
+    Size corner{0, 0};
+    std::function<void(const Bitmap& corner)> cornerArrived{};
+    // Takes each run of whole rows as soon as it has arrived, while the decoder goes on with the
+    // next: rows first to first + count - 1 of the image are final and the callee may change them
+    // in place (filter them, say); the rows after them are not yet set.
+    RowsArrived rowsArrived{};
+    // How many of a progressive JPEG's scans the decoder has read, of all, each time one more
+    // has been: it reads all of them before the first row.
+    std::function<void(std::int32_t read, std::int32_t all)> scansRead{};
 };
-Bitmap LoadBitmap(const std::string& path, const RowsArrived& rowsArrived = {},
-                  const CornerWatch& corner = {});

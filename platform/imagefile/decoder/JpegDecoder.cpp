@@ -41,8 +41,11 @@ struct JpegSession {
     jpeg_source_mgr source;
     std::jmp_buf failed;
     const InputFile* file;
+    RowSink* sink;
     std::int64_t nextOffset;
     unsigned componentsSeen;  // a bit for each component that a scan has given
+    int scans;                // of a progressive file, counted before its decode; else 0
+    int scansTold;            // how many of them the sink has been told were read
     std::optional<DecodeFailure> failure;
     std::array<JOCTET, InputBufferBytes> input;
 };
@@ -124,6 +127,16 @@ void NoteScanComponents(JpegSession& session) {
     }
 }
 
+// Tells the sink how many of a progressive file's scans have been read, once more have been.
+void TellScansRead(JpegSession& session, int read) {
+    // libjpeg and the walk count the same segments; should they differ, the walk's count stands.
+    read = std::min(read, session.scans);
+    if (read > session.scansTold) {
+        session.scansTold = read;
+        session.sink->ScansRead(read, session.scans);
+    }
+}
+
 // Called during every scan. Each scan of a progressive JPEG is a pass over the whole image: stop
 // at the limit.
 void WatchScans(j_common_ptr info) {
@@ -133,6 +146,8 @@ void WatchScans(j_common_ptr info) {
         session.failure = DecodeFailure(FailureKind::TooManyScans);
         ERREXIT(info, JERR_NOTIMPL);
     }
+    // The scan being read is not done yet.
+    TellScansRead(session, session.info.input_scan_number - 1);
 }
 
 // The file ending before the image does is an error (the file is truncated), not libjpeg's
@@ -166,8 +181,9 @@ void SkipInput(j_decompress_ptr info, long count) {
 
 void NoInputStep(j_decompress_ptr) {}
 
-void PrepareSession(JpegSession& session, const InputFile& file) {
+void PrepareSession(JpegSession& session, const InputFile& file, RowSink& sink) {
     session.file = &file;
+    session.sink = &sink;
     session.info.err = jpeg_std_error(&session.errors);
     session.errors.error_exit = LeaveDecode;
     session.errors.emit_message = StopOnWarning;
@@ -308,8 +324,8 @@ bool RestartGuarded(JpegSession& session) {
 // Owns a session and releases libjpeg's memory whichever way the decode ends.
 class Decompressor {
 public:
-    explicit Decompressor(const InputFile& file) : session_(std::make_unique<JpegSession>()) {
-        PrepareSession(*session_, file);
+    Decompressor(const InputFile& file, RowSink& sink) : session_(std::make_unique<JpegSession>()) {
+        PrepareSession(*session_, file, sink);
     }
     ~Decompressor() { jpeg_destroy_decompress(&session_->info); }
     Decompressor(const Decompressor&) = delete;
@@ -418,7 +434,7 @@ bool HasJpegSignature(std::span<const unsigned char> start) {
 }
 
 void DecodeJpeg(const InputFile& file, RowSink& sink) {
-    Decompressor decompressor(file);
+    Decompressor decompressor(file, sink);
     JpegSession& session = decompressor.Session();
     if (!ReadHeaderGuarded(session)) {
         // A frame of no rows is valid only with a DNL segment after its first scan to give them.
@@ -429,9 +445,11 @@ void DecodeJpeg(const InputFile& file, RowSink& sink) {
         throw *session.failure;
     }
     // libjpeg reads every scan before the first row, each a pass over the whole image.
-    if (jpeg_has_multiple_scans(&session.info) &&
-        WalkJpegSegments(file, MaxProgressiveScans).scans > MaxProgressiveScans) {
-        throw DecodeFailure(FailureKind::TooManyScans);
+    if (jpeg_has_multiple_scans(&session.info)) {
+        session.scans = WalkJpegSegments(file, MaxProgressiveScans).scans;
+        if (session.scans > MaxProgressiveScans) {
+            throw DecodeFailure(FailureKind::TooManyScans);
+        }
     }
     if (!IsReadable(session.info.jpeg_color_space)) {
         throw DecodeFailure(FailureKind::UnreadableColourSpace,
@@ -458,6 +476,7 @@ void DecodeJpeg(const InputFile& file, RowSink& sink) {
     session.info.mem->max_memory_to_use =
         static_cast<long>(MemoryBudgetBytes - static_cast<std::int64_t>(rowBytes));
     Start(session, output);
+    TellScansRead(session, session.scans);
     std::vector<JSAMPLE> rowBuffer(rowBytes);
     sink.Begin(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
     if (CornerComesFirst(session, sink.Corner())) {

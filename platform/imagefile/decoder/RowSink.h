@@ -28,6 +28,10 @@ public:
     // Hands that corner over ahead of the bands, its rows packed, for a decoder that can decode it
     // in less time than the whole rows it lies in; at most once, after Begin and before any band.
     virtual void SendCorner(std::span<const std::uint32_t> pixels) noexcept = 0;
+
+    // How many of the file's scans have been read, of all, for a decoder that reads every scan
+    // before the image's size goes (a progressive JPEG's); called before Begin.
+    virtual void ScansRead(std::int32_t read, std::int32_t all) noexcept = 0;
 };
 
 // Puts a whole decoded image into the sink, for decoders that make the image before it can go.

@@ -121,6 +121,10 @@ void StreamSink::SendCorner(std::span<const std::uint32_t> pixels) noexcept {
     Copy(parts);
 }
 
+void StreamSink::ScansRead(std::int32_t read, std::int32_t all) noexcept {
+    Send({RecordKind::Scans, 0, static_cast<std::uint64_t>(read), static_cast<std::uint64_t>(all)});
+}
+
 void StreamSink::SendEnd() noexcept {
     Send({RecordKind::End, 0, 0, 0});
 }

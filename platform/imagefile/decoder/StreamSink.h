@@ -23,6 +23,7 @@ public:
     void Written(std::int32_t count) noexcept override;
     Size Corner() const noexcept override;
     void SendCorner(std::span<const std::uint32_t> pixels) noexcept override;
+    void ScansRead(std::int32_t read, std::int32_t all) noexcept override;
 
     // Tells the window that every pixel has been sent.
     static void SendEnd() noexcept;

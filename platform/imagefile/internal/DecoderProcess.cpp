@@ -245,12 +245,8 @@ enum class StreamEnd {
 class StreamReader {
 public:
     StreamReader(int stream, const StopRequest& stop, std::chrono::seconds deadline,
-                 const RowsArrived& rowsArrived, const CornerWatch& corner)
-        : stream_(stream),
-          stop_(stop),
-          deadline_(Clock::now() + deadline),
-          rowsArrived_(rowsArrived),
-          corner_(corner) {}
+                 const LoadWatch& watch)
+        : stream_(stream), stop_(stop), deadline_(Clock::now() + deadline), watch_(watch) {}
 
     Clock::time_point Deadline() const { return deadline_; }
     Bitmap& Image() { return image_; }
@@ -291,6 +287,8 @@ private:
                 return failure_ ? StreamEnd::Failure : StreamEnd::Broken;
             case RecordKind::Corner:
                 return TakeCorner(record);
+            case RecordKind::Scans:
+                return TakeScans(record);
         }
         return StreamEnd::Broken;
     }
@@ -305,10 +303,26 @@ private:
         return std::nullopt;
     }
 
+    // How many scans have been read: before the size, of one count within the limit, never fewer.
+    std::optional<StreamEnd> TakeScans(const StreamRecord& record) {
+        if (!image_.Pixels().empty() || record.failure != 0 || record.second < 1 ||
+            record.second > MaxProgressiveScans || record.first > record.second ||
+            record.first < scansRead_ || (scans_ != 0 && record.second != scans_)) {
+            return StreamEnd::Broken;
+        }
+        scansRead_ = record.first;
+        scans_ = record.second;
+        if (watch_.scansRead) {
+            watch_.scansRead(static_cast<std::int32_t>(record.first),
+                             static_cast<std::int32_t>(record.second));
+        }
+        return std::nullopt;
+    }
+
     // The corner asked for, clipped to the image.
     Size Corner() const {
-        return {std::min(corner_.size.width, image_.Width()),
-                std::min(corner_.size.height, image_.Height())};
+        return {std::min(watch_.corner.width, image_.Width()),
+                std::min(watch_.corner.height, image_.Height())};
     }
 
     // A corner ahead of the bands: of the size asked for, once, before any band.
@@ -331,8 +345,8 @@ private:
 
     void HandOnCorner(const Bitmap& pixels) {
         cornerHandedOn_ = true;
-        if (corner_.arrived) {
-            corner_.arrived(pixels);
+        if (watch_.cornerArrived) {
+            watch_.cornerArrived(pixels);
         }
     }
 
@@ -374,8 +388,8 @@ private:
         if (!cornerHandedOn_) {
             KeepCornerRows(rows);
         }
-        if (rows > rowsHandedOn_ && rowsArrived_) {
-            rowsArrived_(image_, rowsHandedOn_, rows - rowsHandedOn_);
+        if (rows > rowsHandedOn_ && watch_.rowsArrived) {
+            watch_.rowsArrived(image_, rowsHandedOn_, rows - rowsHandedOn_);
         }
         rowsHandedOn_ = rows;
     }
@@ -414,10 +428,11 @@ private:
     int stream_;
     const StopRequest& stop_;
     Clock::time_point deadline_;
-    const RowsArrived& rowsArrived_;
-    const CornerWatch& corner_;
+    const LoadWatch& watch_;
     bool cornerHandedOn_ = false;
-    Bitmap cornerRows_;  // the corner's rows that have come, while they are not all there
+    std::uint64_t scansRead_ = 0;
+    std::uint64_t scans_ = 0;  // all the scans, once told
+    Bitmap cornerRows_;        // the corner's rows that have come, while they are not all there
     Bitmap image_;
     std::uint64_t received_ = 0;
     std::int32_t rowsHandedOn_ = 0;
@@ -472,15 +487,14 @@ Bitmap Outcome(const std::string& path, StreamReader& reader, StreamEnd end, Dec
 }  // namespace
 
 Bitmap DecodeInDecoderProcess(const OpenedFile& file, const std::string& decoderPath,
-                              std::chrono::seconds deadline, const RowsArrived& rowsArrived,
-                              const CornerWatch& corner) {
+                              std::chrono::seconds deadline, const LoadWatch& watch) {
     const std::string& path = file.Path();
     Bitmap image;
     RunWhileWindowWaits([&](const StopRequest& stop) {
         Pipe stream = MakeStream(path);
-        Decoder decoder(decoderPath, path, file.Descriptor(), stream.write.Get(), corner.size);
+        Decoder decoder(decoderPath, path, file.Descriptor(), stream.write.Get(), watch.corner);
         stream.write.Close();
-        StreamReader reader(stream.read.Get(), stop, deadline, rowsArrived, corner);
+        StreamReader reader(stream.read.Get(), stop, deadline, watch);
         const StreamEnd end = reader.ReadAll();
         image = Outcome(path, reader, end, decoder, deadline);
     });

@@ -14,8 +14,6 @@
 // deadline, `deadline` after the start, and at the first record out of place, the deadline or the
 // window's request to stop, the decoder is killed and reaped. The load ends in the image, an
 // ImageLoadError in the window's own words (the decoder's reason, or how it ended), or
-// WaitStopped. Each run of rows that a band completes goes to rowsArrived, and the corner to
-// corner, as LoadBitmap says.
+// WaitStopped. The load is followed through `watch`, as LoadBitmap says.
 Bitmap DecodeInDecoderProcess(const OpenedFile& file, const std::string& decoderPath,
-                              std::chrono::seconds deadline, const RowsArrived& rowsArrived = {},
-                              const CornerWatch& corner = {});
+                              std::chrono::seconds deadline, const LoadWatch& watch = {});

@@ -3,9 +3,10 @@
 #include <cstdint>
 
 // How the decoder process hands its image to the window's process: one byte stream over one pipe,
-// which the window reads straight into its own image. The stream holds the image's size, then, if
-// the decoder can bring it sooner than the rows it lies in, the top-left corner that the window
-// shows first, then the image's pixels in bands of whole rows from the top, each band a record of
+// which the window reads straight into its own image. The stream holds, for a progressive JPEG,
+// how many of its scans the decoder has read as it reads them, then the image's size, then, if the
+// decoder can bring it sooner than the rows it lies in, the top-left corner that the window shows
+// first, then the image's pixels in bands of whole rows from the top, each band a record of
 // its byte count followed by those bytes, then a record that ends it; or, wherever it stops, a
 // record of why there is no image. Nothing is shared but the pipe, which only the decoder writes
 // (lending it the pages of its bands: the window copies them out of the pipe into its own image and
@@ -24,6 +25,8 @@ enum class RecordKind : std::uint32_t {
     Failure = 4,    // failure: the FailureKind; first and second: its numbers
     Corner = 5,     // first: the width, second: the height of the corner asked for, clipped to
                     // the image; its pixels follow, row by row. At most once, before any band.
+    Scans = 6,      // first: the scans read, second: all the scans, at most MaxProgressiveScans;
+                    // before the image's size, never fewer read than the last time
 };
 
 struct StreamRecord {
