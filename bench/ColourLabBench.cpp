@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <png.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +18,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -31,11 +29,9 @@
 #include "imaging/FilterKernels.h"
 #include "imaging/ImageCommands.h"
 #include "imaging/PixelFilters.h"
-#include "platform/imagefile/LoadBitmap.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/ErrorReport.h"
 #include "platform/toolkit/PictureBox.h"
-#include "platform/types/Errors.h"
 
 extern char** environ;
 
@@ -193,25 +189,6 @@ ProcessRun MedianProcessRun(const std::vector<std::string>& arguments) {
     return runs[runs.size() / 2];
 }
 
-// The most memory the largest decoder process this one has waited for had resident, in KiB.
-long DecoderPeakResidentKiB() {
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
-    return children.ru_maxrss;
-}
-
-// The most memory this process has had resident, in KiB. Not getrusage: after a spawn, its
-// figure includes the peak of the parent whose memory the child shared until it started.
-long PeakResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return 0;
-}
-
 // What a file row compares against: the same file decoded by its format's library alone.
 struct Yardstick {
     std::string name;
@@ -367,6 +344,12 @@ std::string MiB(const std::string& kib) {
     return std::to_string(static_cast<int>(std::stod(kib) / 1024 + 0.5));
 }
 
+// The loader and the grey filter as a whole process: the program built beside this one.
+std::string LoadAndFilterPath() {
+    return std::filesystem::read_symlink("/proc/self/exe")
+        .replace_filename("colourlab_load_and_filter");
+}
+
 // Makes the file the window's picture, then measures it clicked, as a whole process, and beside
 // its decoder alone.
 void MeasureFile(const std::string& title, const std::string& path, const Yardstick& alone,
@@ -385,10 +368,10 @@ void MeasureFile(const std::string& title, const std::string& path, const Yardst
                      clicked[command].firstRows, clicked[command].finished, alone,
                      clicked[0].finished);
     }
-    const ProcessRun whole = MedianProcessRun({"/proc/self/exe", "--load-and-filter", path});
+    const ProcessRun whole = MedianProcessRun({LoadAndFilterPath(), path});
     if (whole.succeeded) {
         const std::size_t space = whole.output.find(' ');
-        PrintFileRow("--load-and-filter grey (process)", 0, whole.seconds, alone, 0,
+        PrintFileRow("colourlab_load_and_filter (process)", 0, whole.seconds, alone, 0,
                      MiB(whole.output.substr(0, space)));
         PrintFileRow("  its decoder process", 0, 0, alone, 0, MiB(whole.output.substr(space + 1)));
     }
@@ -425,25 +408,7 @@ void MeasureFiles() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The child run that measures load + filter as a whole process, its peak memory and its
-    // decoder process's included: each band filtered as it arrives, as "BW" does.
-    // A file that cannot be loaded ends it with the loader's message, so that the same mode
-    // measures how long a refused file takes and how much memory it took.
-    if (argc == 3 && std::string(argv[1]) == "--load-and-filter") {
-        try {
-            LoadBitmap(argv[2], [](Bitmap& image, std::int32_t first, std::int32_t count) {
-                const auto width = static_cast<std::size_t>(image.Width());
-                FilterPixels({image.ScanLine(first), width * static_cast<std::size_t>(count)},
-                             GrayPixel);
-            });
-        } catch (const ImageLoadError& error) {
-            std::fprintf(stderr, "%s\n", error.what());
-            return 1;
-        }
-        std::printf("%ld %ld\n", PeakResidentKiB(), DecoderPeakResidentKiB());
-        return 0;
-    }
+int main() {
     std::printf("colourlab_bench: %u hardware threads; kernels:",
                 std::thread::hardware_concurrency());
     for (const NamedKernel& kernel : SupportedKernels()) {
