@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -189,6 +190,26 @@ ProcessRun MedianProcessRun(const std::vector<std::string>& arguments) {
     return runs[runs.size() / 2];
 }
 
+// Makes the kernel's record of this process's peak resident memory start again from what is
+// resident now, so that a click's peak is its own and not that of an earlier, larger picture.
+void ResetPeakResident() {
+    std::ofstream clear("/proc/self/clear_refs");
+    if (!(clear << "5" << std::flush)) {
+        throw std::runtime_error("this kernel cannot reset the peak resident size");
+    }
+}
+
+// The most memory this process has had resident since the kernel's record was last reset, in KiB.
+long PeakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stol(line.substr(6));
+        }
+    }
+    throw std::runtime_error("/proc/self/status has no VmHWM");
+}
+
 // What a file row compares against: the same file decoded by its format's library alone.
 struct Yardstick {
     std::string name;
@@ -265,20 +286,23 @@ public:
         });
     }
 
-    struct Times {
+    struct Figures {
         double firstRows = 0;
         double finished = 0;
+        long peakKiB = 0;  // the window's whole process, as a user has it
     };
 
     // Clicks the button; the command has finished when the click returns.
-    Times Click(const QString& caption) {
+    Figures Click(const QString& caption) {
         QPushButton* const button = Button(caption);
         drawings_.clear();
+        ResetPeakResident();
         recording_ = true;
         const Clock::time_point start = Clock::now();
         button->click();
         const Clock::time_point end = Clock::now();
         recording_ = false;
+        const long peakKiB = PeakResidentKiB();
         if (!errors_.Reports().empty()) {
             errors_.Clear();
             throw std::runtime_error("\"" + caption.toStdString() + "\" reported an error");
@@ -287,7 +311,7 @@ public:
         const auto first = std::ranges::find(drawings_, shown, &Drawing::print);
         const Clock::time_point firstRows = first == drawings_.end() ? end : first->at;
         return {std::chrono::duration<double>(firstRows - start).count(),
-                std::chrono::duration<double>(end - start).count()};
+                std::chrono::duration<double>(end - start).count(), peakKiB};
     }
 
 private:
@@ -321,27 +345,32 @@ private:
 
 const char* const commands[] = {"Open", "BW", "Sepia"};
 
-// The medians of each command's times; the commands take turns, so that each one's picture
-// differs from the one the panel showed before it.
-std::vector<WindowCommands::Times> MedianClicks(WindowCommands& window) {
-    std::vector<std::vector<WindowCommands::Times>> times(std::size(commands));
+// The medians of each command's times and the largest of its peaks; the commands take turns, so
+// that each one's picture differs from the one the panel showed before it. The turns begin after
+// one unmeasured click of the last command, so that the window already holds this file's picture,
+// and not the last file's, when the first peak is taken.
+std::vector<WindowCommands::Figures> MeasureClicks(WindowCommands& window) {
+    window.Click(commands[std::size(commands) - 1]);
+    std::vector<std::vector<WindowCommands::Figures>> clicks(std::size(commands));
     for (int run = 0; run < FileRuns; ++run) {
         for (std::size_t command = 0; command < std::size(commands); ++command) {
-            times[command].push_back(window.Click(commands[command]));
+            clicks[command].push_back(window.Click(commands[command]));
         }
     }
-    std::vector<WindowCommands::Times> medians;
-    for (auto& runs : times) {
-        std::ranges::sort(runs, {}, &WindowCommands::Times::firstRows);
+    std::vector<WindowCommands::Figures> figures;
+    for (auto& runs : clicks) {
+        std::ranges::sort(runs, {}, &WindowCommands::Figures::firstRows);
         const double firstRows = runs[runs.size() / 2].firstRows;
-        std::ranges::sort(runs, {}, &WindowCommands::Times::finished);
-        medians.push_back({firstRows, runs[runs.size() / 2].finished});
+        std::ranges::sort(runs, {}, &WindowCommands::Figures::finished);
+        const double finished = runs[runs.size() / 2].finished;
+        figures.push_back({firstRows, finished,
+                           std::ranges::max(runs, {}, &WindowCommands::Figures::peakKiB).peakKiB});
     }
-    return medians;
+    return figures;
 }
 
-std::string MiB(const std::string& kib) {
-    return std::to_string(static_cast<int>(std::stod(kib) / 1024 + 0.5));
+std::string MiB(long kib) {
+    return std::to_string((kib + 512) / 1024);
 }
 
 // The loader and the grey filter as a whole process: the program built beside this one.
@@ -362,18 +391,19 @@ void MeasureFile(const std::string& title, const std::string& path, const Yardst
     } else {
         std::printf("%s\n", alone.name.c_str());
     }
-    const std::vector<WindowCommands::Times> clicked = MedianClicks(window);
+    const std::vector<WindowCommands::Figures> clicked = MeasureClicks(window);
     for (std::size_t command = 0; command < clicked.size(); ++command) {
         PrintFileRow(std::string("\"") + commands[command] + "\" clicked in the window",
                      clicked[command].firstRows, clicked[command].finished, alone,
-                     clicked[0].finished);
+                     clicked[0].finished, MiB(clicked[command].peakKiB));
     }
     const ProcessRun whole = MedianProcessRun({LoadAndFilterPath(), path});
     if (whole.succeeded) {
         const std::size_t space = whole.output.find(' ');
         PrintFileRow("colourlab_load_and_filter (process)", 0, whole.seconds, alone, 0,
-                     MiB(whole.output.substr(0, space)));
-        PrintFileRow("  its decoder process", 0, 0, alone, 0, MiB(whole.output.substr(space + 1)));
+                     MiB(std::stol(whole.output.substr(0, space))));
+        PrintFileRow("  its decoder process", 0, 0, alone, 0,
+                     MiB(std::stol(whole.output.substr(space + 1))));
     }
 }
 
