@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <QImageWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -407,27 +408,70 @@ void MeasureFile(const std::string& title, const std::string& path, const Yardst
     }
 }
 
+// A test picture: a synthetic photo of the size, written in the format.
+struct PictureFile {
+    std::string title;
+    std::string path;
+    std::int32_t width;
+    std::int32_t height;
+    const char* format;
+    int quality;  // the format's own default for PNG
+    bool progressive = false;
+};
+
+// Whether the JPEG file is progressive: its frame header, found by stepping from segment to
+// segment from the start of the file, is SOF2. Checked, since a writer may leave out an option it
+// does not support.
+bool IsProgressiveJpeg(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const auto byte = [&file] { return file.get(); };
+    if (byte() != 0xFF || byte() != 0xD8) {
+        return false;
+    }
+    for (;;) {
+        if (byte() != 0xFF) {
+            return false;
+        }
+        const int marker = byte();
+        const bool frameHeader =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frameHeader) {
+            return marker == 0xC2;
+        }
+        const int length = byte() << 8 | byte();
+        if (!file || length < 2) {
+            return false;
+        }
+        file.seekg(length - 2, std::ios::cur);
+    }
+}
+
+bool WritePicture(const PictureFile& file) {
+    QImageWriter writer(QString::fromStdString(file.path), file.format);
+    writer.setQuality(file.quality);
+    writer.setProgressiveScanWrite(file.progressive);
+    return writer.write(SyntheticPhoto(file.width, file.height));
+}
+
 void MeasureFiles() {
     QTemporaryDir directory;
     std::filesystem::current_path(directory.path().toStdString());
-    struct File {
-        std::string title;
-        std::string path;
-        std::int32_t width;
-        std::int32_t height;
-        const char* format;
-        int quality;  // the format's own default for PNG
-    };
-    const File files[] = {
+    // A progressive JPEG's rows are final only once its last scan is read, so its first rows come
+    // late.
+    const PictureFile files[] = {
         {"24 MP quality-90 JPEG", "photo24.jpg", Width, Height, "JPEG", 90},
+        {"24 MP progressive quality-90 JPEG", "photo24p.jpg", Width, Height, "JPEG", 90, true},
         {"100 MP quality-90 JPEG", "photo100.jpg", 12500, 8000, "JPEG", 90},
         {"24 MP PNG", "photo24.png", Width, Height, "PNG", -1},
     };
     WindowCommands window;
-    for (const File& file : files) {
-        if (!SyntheticPhoto(file.width, file.height)
-                 .save(QString::fromStdString(file.path), file.format, file.quality)) {
+    for (const PictureFile& file : files) {
+        if (!WritePicture(file)) {
             std::printf("\nCould not write the test picture %s\n", file.path.c_str());
+            continue;
+        }
+        if (file.progressive && !IsProgressiveJpeg(file.path)) {
+            std::printf("\nQt's JPEG writer did not make %s progressive\n", file.path.c_str());
             continue;
         }
         const std::string path = std::filesystem::absolute(file.path).string();
