@@ -6,11 +6,11 @@
 #include <fcntl.h>
 #include <png.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QImage>
+#include <QImageWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -31,11 +31,9 @@
 #include "imaging/FilterKernels.h"
 #include "imaging/ImageCommands.h"
 #include "imaging/PixelFilters.h"
-#include "platform/imagefile/LoadBitmap.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/ErrorReport.h"
 #include "platform/toolkit/PictureBox.h"
-#include "platform/types/Errors.h"
 
 extern char** environ;
 
@@ -193,15 +191,16 @@ ProcessRun MedianProcessRun(const std::vector<std::string>& arguments) {
     return runs[runs.size() / 2];
 }
 
-// The most memory the largest decoder process this one has waited for had resident, in KiB.
-long DecoderPeakResidentKiB() {
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
-    return children.ru_maxrss;
+// Makes the kernel's record of this process's peak resident memory start again from what is
+// resident now, so that a click's peak is its own and not that of an earlier, larger picture.
+void ResetPeakResident() {
+    std::ofstream clear("/proc/self/clear_refs");
+    if (!(clear << "5" << std::flush)) {
+        throw std::runtime_error("this kernel cannot reset the peak resident size");
+    }
 }
 
-// The most memory this process has had resident, in KiB. Not getrusage: after a spawn, its
-// figure includes the peak of the parent whose memory the child shared until it started.
+// The most memory this process has had resident since the kernel's record was last reset, in KiB.
 long PeakResidentKiB() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -209,7 +208,7 @@ long PeakResidentKiB() {
             return std::stol(line.substr(6));
         }
     }
-    return 0;
+    throw std::runtime_error("/proc/self/status has no VmHWM");
 }
 
 // What a file row compares against: the same file decoded by its format's library alone.
@@ -288,20 +287,23 @@ public:
         });
     }
 
-    struct Times {
+    struct Figures {
         double firstRows = 0;
         double finished = 0;
+        long peakKiB = 0;  // the window's whole process, as a user has it
     };
 
     // Clicks the button; the command has finished when the click returns.
-    Times Click(const QString& caption) {
+    Figures Click(const QString& caption) {
         QPushButton* const button = Button(caption);
         drawings_.clear();
+        ResetPeakResident();
         recording_ = true;
         const Clock::time_point start = Clock::now();
         button->click();
         const Clock::time_point end = Clock::now();
         recording_ = false;
+        const long peakKiB = PeakResidentKiB();
         if (!errors_.Reports().empty()) {
             errors_.Clear();
             throw std::runtime_error("\"" + caption.toStdString() + "\" reported an error");
@@ -310,7 +312,7 @@ public:
         const auto first = std::ranges::find(drawings_, shown, &Drawing::print);
         const Clock::time_point firstRows = first == drawings_.end() ? end : first->at;
         return {std::chrono::duration<double>(firstRows - start).count(),
-                std::chrono::duration<double>(end - start).count()};
+                std::chrono::duration<double>(end - start).count(), peakKiB};
     }
 
 private:
@@ -344,27 +346,38 @@ private:
 
 const char* const commands[] = {"Open", "BW", "Sepia"};
 
-// The medians of each command's times; the commands take turns, so that each one's picture
-// differs from the one the panel showed before it.
-std::vector<WindowCommands::Times> MedianClicks(WindowCommands& window) {
-    std::vector<std::vector<WindowCommands::Times>> times(std::size(commands));
+// The medians of each command's times and the largest of its peaks; the commands take turns, so
+// that each one's picture differs from the one the panel showed before it. The turns begin after
+// one unmeasured click of the last command, so that the window already holds this file's picture,
+// and not the last file's, when the first peak is taken.
+std::vector<WindowCommands::Figures> MeasureClicks(WindowCommands& window) {
+    window.Click(commands[std::size(commands) - 1]);
+    std::vector<std::vector<WindowCommands::Figures>> clicks(std::size(commands));
     for (int run = 0; run < FileRuns; ++run) {
         for (std::size_t command = 0; command < std::size(commands); ++command) {
-            times[command].push_back(window.Click(commands[command]));
+            clicks[command].push_back(window.Click(commands[command]));
         }
     }
-    std::vector<WindowCommands::Times> medians;
-    for (auto& runs : times) {
-        std::ranges::sort(runs, {}, &WindowCommands::Times::firstRows);
+    std::vector<WindowCommands::Figures> figures;
+    for (auto& runs : clicks) {
+        std::ranges::sort(runs, {}, &WindowCommands::Figures::firstRows);
         const double firstRows = runs[runs.size() / 2].firstRows;
-        std::ranges::sort(runs, {}, &WindowCommands::Times::finished);
-        medians.push_back({firstRows, runs[runs.size() / 2].finished});
+        std::ranges::sort(runs, {}, &WindowCommands::Figures::finished);
+        const double finished = runs[runs.size() / 2].finished;
+        figures.push_back({firstRows, finished,
+                           std::ranges::max(runs, {}, &WindowCommands::Figures::peakKiB).peakKiB});
     }
-    return medians;
+    return figures;
 }
 
-std::string MiB(const std::string& kib) {
-    return std::to_string(static_cast<int>(std::stod(kib) / 1024 + 0.5));
+std::string MiB(long kib) {
+    return std::to_string((kib + 512) / 1024);
+}
+
+// The loader and the grey filter as a whole process: the program built beside this one.
+std::string LoadAndFilterPath() {
+    return std::filesystem::read_symlink("/proc/self/exe")
+        .replace_filename("colourlab_load_and_filter");
 }
 
 // Makes the file the window's picture, then measures it clicked, as a whole process, and beside
@@ -379,42 +392,86 @@ void MeasureFile(const std::string& title, const std::string& path, const Yardst
     } else {
         std::printf("%s\n", alone.name.c_str());
     }
-    const std::vector<WindowCommands::Times> clicked = MedianClicks(window);
+    const std::vector<WindowCommands::Figures> clicked = MeasureClicks(window);
     for (std::size_t command = 0; command < clicked.size(); ++command) {
         PrintFileRow(std::string("\"") + commands[command] + "\" clicked in the window",
                      clicked[command].firstRows, clicked[command].finished, alone,
-                     clicked[0].finished);
+                     clicked[0].finished, MiB(clicked[command].peakKiB));
     }
-    const ProcessRun whole = MedianProcessRun({"/proc/self/exe", "--load-and-filter", path});
+    const ProcessRun whole = MedianProcessRun({LoadAndFilterPath(), path});
     if (whole.succeeded) {
         const std::size_t space = whole.output.find(' ');
-        PrintFileRow("--load-and-filter grey (process)", 0, whole.seconds, alone, 0,
-                     MiB(whole.output.substr(0, space)));
-        PrintFileRow("  its decoder process", 0, 0, alone, 0, MiB(whole.output.substr(space + 1)));
+        PrintFileRow("colourlab_load_and_filter (process)", 0, whole.seconds, alone, 0,
+                     MiB(std::stol(whole.output.substr(0, space))));
+        PrintFileRow("  its decoder process", 0, 0, alone, 0,
+                     MiB(std::stol(whole.output.substr(space + 1))));
     }
+}
+
+// A test picture: a synthetic photo of the size, written in the format.
+struct PictureFile {
+    std::string title;
+    std::string path;
+    std::int32_t width;
+    std::int32_t height;
+    const char* format;
+    int quality;  // the format's own default for PNG
+    bool progressive = false;
+};
+
+// Whether the JPEG file is progressive: its frame header, found by stepping from segment to
+// segment from the start of the file, is SOF2. Checked, since a writer may leave out an option it
+// does not support.
+bool IsProgressiveJpeg(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const auto byte = [&file] { return file.get(); };
+    if (byte() != 0xFF || byte() != 0xD8) {
+        return false;
+    }
+    for (;;) {
+        if (byte() != 0xFF) {
+            return false;
+        }
+        const int marker = byte();
+        const bool frameHeader =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frameHeader) {
+            return marker == 0xC2;
+        }
+        const int length = byte() << 8 | byte();
+        if (!file || length < 2) {
+            return false;
+        }
+        file.seekg(length - 2, std::ios::cur);
+    }
+}
+
+bool WritePicture(const PictureFile& file) {
+    QImageWriter writer(QString::fromStdString(file.path), file.format);
+    writer.setQuality(file.quality);
+    writer.setProgressiveScanWrite(file.progressive);
+    return writer.write(SyntheticPhoto(file.width, file.height));
 }
 
 void MeasureFiles() {
     QTemporaryDir directory;
     std::filesystem::current_path(directory.path().toStdString());
-    struct File {
-        std::string title;
-        std::string path;
-        std::int32_t width;
-        std::int32_t height;
-        const char* format;
-        int quality;  // the format's own default for PNG
-    };
-    const File files[] = {
+    // A progressive JPEG's rows are final only once its last scan is read, so its first rows come
+    // late.
+    const PictureFile files[] = {
         {"24 MP quality-90 JPEG", "photo24.jpg", Width, Height, "JPEG", 90},
+        {"24 MP progressive quality-90 JPEG", "photo24p.jpg", Width, Height, "JPEG", 90, true},
         {"100 MP quality-90 JPEG", "photo100.jpg", 12500, 8000, "JPEG", 90},
         {"24 MP PNG", "photo24.png", Width, Height, "PNG", -1},
     };
     WindowCommands window;
-    for (const File& file : files) {
-        if (!SyntheticPhoto(file.width, file.height)
-                 .save(QString::fromStdString(file.path), file.format, file.quality)) {
+    for (const PictureFile& file : files) {
+        if (!WritePicture(file)) {
             std::printf("\nCould not write the test picture %s\n", file.path.c_str());
+            continue;
+        }
+        if (file.progressive && !IsProgressiveJpeg(file.path)) {
+            std::printf("\nQt's JPEG writer did not make %s progressive\n", file.path.c_str());
             continue;
         }
         const std::string path = std::filesystem::absolute(file.path).string();
@@ -425,26 +482,7 @@ void MeasureFiles() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The child run that measures load + filter as a whole process, its peak memory and its
-    // decoder process's included: each band filtered as it arrives, as "BW" does.
-    // A file that cannot be loaded ends it with the loader's message, so that the same mode
-    // measures how long a refused file takes and how much memory it took.
-    if (argc == 3 && std::string(argv[1]) == "--load-and-filter") {
-        try {
-            LoadBitmap(
-                argv[2], {.rowsArrived = [](Bitmap& image, std::int32_t first, std::int32_t count) {
-                    const auto width = static_cast<std::size_t>(image.Width());
-                    FilterPixels({image.ScanLine(first), width * static_cast<std::size_t>(count)},
-                                 GrayPixel);
-                }});
-        } catch (const ImageLoadError& error) {
-            std::fprintf(stderr, "%s\n", error.what());
-            return 1;
-        }
-        std::printf("%ld %ld\n", PeakResidentKiB(), DecoderPeakResidentKiB());
-        return 0;
-    }
+int main() {
     std::printf("colourlab_bench: %u hardware threads; kernels:",
                 std::thread::hardware_concurrency());
     for (const NamedKernel& kernel : SupportedKernels()) {
