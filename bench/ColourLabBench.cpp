@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/Form1.h"
+#include "bench/PeakResident.h"
 #include "imaging/FilterKernels.h"
 #include "imaging/ImageCommands.h"
 #include "imaging/PixelFilters.h"
@@ -189,26 +190,6 @@ ProcessRun MedianProcessRun(const std::vector<std::string>& arguments) {
     }
     std::ranges::sort(runs, {}, &ProcessRun::seconds);
     return runs[runs.size() / 2];
-}
-
-// Makes the kernel's record of this process's peak resident memory start again from what is
-// resident now, so that a click's peak is its own and not that of an earlier, larger picture.
-void ResetPeakResident() {
-    std::ofstream clear("/proc/self/clear_refs");
-    if (!(clear << "5" << std::flush)) {
-        throw std::runtime_error("this kernel cannot reset the peak resident size");
-    }
-}
-
-// The most memory this process has had resident since the kernel's record was last reset, in KiB.
-long PeakResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) {
-            return std::stol(line.substr(6));
-        }
-    }
-    throw std::runtime_error("/proc/self/status has no VmHWM");
 }
 
 // What a file row compares against: the same file decoded by its format's library alone.

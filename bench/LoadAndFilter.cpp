@@ -9,24 +9,12 @@
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <string>
 
+#include "bench/PeakResident.h"
 #include "imaging/PixelFilters.h"
 #include "platform/imagefile/LoadBitmap.h"
 
 namespace {
-
-// The most memory this process has had resident, in KiB.
-long PeakResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return 0;
-}
 
 // The most memory the decoder had resident, in KiB. The kernel gives a child started with
 // posix_spawn, which runs in its parent's memory until it executes the decoder, the larger of
