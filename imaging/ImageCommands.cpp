@@ -36,12 +36,13 @@ Size PanelSize(ImagePanel panel) {
 // may be gone by then.
 class LoadShowing {
 public:
+    // Made on the window's thread, which alone may ask the panel its size.
     LoadShowing(ImagePanel panel, std::optional<PixelMap> map)
-        : panel_(panel), map_(map), start_(Clock::now()) {}
+        : panel_(panel), panelSize_(PanelSize(panel)), map_(map), start_(Clock::now()) {}
 
     // The file's own pixels of the panel's part of the picture.
     void CornerArrived(const Bitmap& corner) const {
-        auto shown = std::make_shared<Bitmap>(corner.TopLeft(PanelSize(panel_)));
+        auto shown = std::make_shared<Bitmap>(corner.TopLeft(panelSize_));
         if (map_) {
             FilterImage(*shown, *map_);
         }
@@ -90,6 +91,7 @@ private:
     }
 
     ImagePanel panel_;
+    Size panelSize_;
     std::optional<PixelMap> map_;
     Clock::time_point start_;
     Clock::time_point lastProgress_;
@@ -163,9 +165,9 @@ void FilteredImageCommand(ImagePanel panel, PixelMap map, ShownAs shown) {
     LoadEnding ending(panel, panel.pictureBox2.Kept());
     // The file's own colours of the corner the panel shows, kept before the rows are filtered.
     Bitmap fileCorner;
+    const Size corner = PanelSize(panel);  // asked here: the rows come on another thread
     LoadPicture(panel, map, [&](Bitmap& image, std::int32_t first, std::int32_t count) {
         if (fileCorner.Pixels().empty()) {
-            const Size corner = PanelSize(panel);
             fileCorner = Bitmap::WithUnsetPixels(std::min(image.Width(), corner.width),
                                                  std::min(image.Height(), corner.height));
         }
