@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <optional>
@@ -114,6 +116,38 @@ TEST_F(ImageCommands, WhatThePanelShowsEarlyIsWhatTheCommandEndsWith) {
             }
         }
     }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// A progressive JPEG reads all its scans before its first row: a load of one that takes longer
+// than half a second says how many it has read, then how many rows have arrived, and says nothing
+// of loading once it is over. The picture is large noise, whose scans take seconds to read.
+TEST_F(ImageCommands, ALongProgressiveLoadSaysHowManyScansHaveBeenRead) {
+    QImage picture(6000, 6000, QImage::Format_RGB32);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            noise = noise * 1103515245u + 12345u;
+            row[x] = 0xff000000u | noise >> 8;
+        }
+    }
+    QImageWriter writer(PictureFileName, "JPEG");
+    writer.setQuality(95);
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(picture));
+    std::vector<std::string> descriptions;
+    Panel("pictureBox2").AddShownChange([&] {
+        descriptions.push_back(Panel("pictureBox2").Description().toStdString());
+    });
+    Click("Open");
+    const auto said = [&](const std::string& words) {
+        return std::ranges::any_of(descriptions, [&](const std::string& description) {
+            return description.find(words) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(said("scans have been read. Escape stops it."));
+    EXPECT_EQ(Panel("pictureBox2").Description().toStdString().find("Loading"), std::string::npos);
     EXPECT_TRUE(TakeErrors().empty());
 }
 
