@@ -33,6 +33,7 @@ namespace {
     throw std::runtime_error("cannot start " + program + ": " + std::strerror(errno));
 }
 
+// A width or height in pixels, written in decimal digits alone.
 std::int32_t Dimension(const char* text) {
     const std::string_view digits(text);
     std::int32_t value = -1;
