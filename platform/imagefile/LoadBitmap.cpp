@@ -23,10 +23,6 @@ std::string DecoderPath() {
 
 }  // namespace
 
-Bitmap LoadBitmap(const std::string& path) {
-    return LoadBitmap(path, LoadWatch{});
-}
-
 Bitmap LoadBitmap(const std::string& path, const LoadWatch& watch) {
     const OpenedFile file(path);
     if (file.Size() > MaxFileBytes) {

@@ -7,18 +7,7 @@
 #include "platform/types/Bitmap.h"
 #include "platform/types/Geometry.h"
 
-// Loads an image file into a Bitmap: any format ColourLab reads (JPEG, PNG, GIF, BMP, X bitmaps
-// and whatever else Qt reads), whatever the file's name says. The file is decoded in a decoder
-// process of its own, which the kernel holds to the load's limits: at most MaxPixels pixels, a
-// file of at most 1 GiB, a progressive JPEG of at most 500 scans, 1.5 GiB of memory and 10
-// seconds of processor time; it can open no other file. Every pixel comes from the file, or the
-// load fails. Throws ImageLoadError naming the path and the reason: missing, not a regular file,
-// empty, not an image format, truncated, corrupt, too large, out of memory or time, or the
-// decoder stopped. `watch` follows the load as it runs.
 using RowsArrived = std::function<void(Bitmap& image, std::int32_t first, std::int32_t count)>;
-struct LoadWatch;
-Bitmap LoadBitmap(const std::string& path, const LoadWatch& watch);
-Bitmap LoadBitmap(const std::string& path);
 
 // What the caller follows of a load while it runs, each part if given (none by default), on the
 // thread that receives the image (not the window's). An exception any of them throws ends the
@@ -38,3 +27,13 @@ struct LoadWatch {
     // has been: it reads all of them before the first row.
     std::function<void(std::int32_t read, std::int32_t all)> scansRead{};
 };
+
+// Loads an image file into a Bitmap: any format ColourLab reads (JPEG, PNG, GIF, BMP, X bitmaps
+// and whatever else Qt reads), whatever the file's name says. The file is decoded in a decoder
+// process of its own, which the kernel holds to the load's limits: at most MaxPixels pixels, a
+// file of at most 1 GiB, a progressive JPEG of at most 500 scans, 1.5 GiB of memory and 10
+// seconds of processor time; it can open no other file. Every pixel comes from the file, or the
+// load fails. Throws ImageLoadError naming the path and the reason: missing, not a regular file,
+// empty, not an image format, truncated, corrupt, too large, out of memory or time, or the
+// decoder stopped. `watch` follows the load as it runs.
+Bitmap LoadBitmap(const std::string& path, const LoadWatch& watch = {});
