@@ -20,6 +20,20 @@
 
 namespace {
 
+// Opaque noise, which a JPEG decoder takes long over for its size.
+QImage Noise(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            noise = noise * 1103515245u + 12345u;
+            row[x] = 0xff000000u | noise >> 8;
+        }
+    }
+    return picture;
+}
+
 // Runs each test in a fresh working directory, where it puts its own "motyl.jpg".
 class ImageCommands : public MainWindowDriver {
 protected:
@@ -123,15 +137,7 @@ TEST_F(ImageCommands, WhatThePanelShowsEarlyIsWhatTheCommandEndsWith) {
 // than half a second says how many it has read, then how many rows have arrived, and says nothing
 // of loading once it is over. The picture is large noise, whose scans take seconds to read.
 TEST_F(ImageCommands, ALongProgressiveLoadSaysHowManyScansHaveBeenRead) {
-    QImage picture(6000, 6000, QImage::Format_RGB32);
-    std::uint32_t noise = 12345;
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            noise = noise * 1103515245u + 12345u;
-            row[x] = 0xff000000u | noise >> 8;
-        }
-    }
+    const QImage picture = Noise(6000, 6000);
     QImageWriter writer(PictureFileName, "JPEG");
     writer.setQuality(95);
     writer.setProgressiveScanWrite(true);
@@ -215,15 +221,7 @@ protected:
     // A JPEG of noise, which takes a while to decode, tall enough that the panel's rows arrive
     // long before the last.
     static QByteArray TallJpeg() {
-        QImage picture(3000, 4000, QImage::Format_RGB32);
-        std::uint32_t noise = 12345;
-        for (int y = 0; y < picture.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < picture.width(); ++x) {
-                noise = noise * 1103515245u + 12345u;
-                row[x] = 0xff000000u | noise >> 8;
-            }
-        }
+        const QImage picture = Noise(3000, 4000);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
