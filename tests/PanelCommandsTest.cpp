@@ -679,3 +679,21 @@ TEST_F(PanelCommands, ThePutCommandsWaitForTheProbeAndAreNamedInTheViewersMenu) 
     EXPECT_FALSE(rgb->isEnabled());
     EXPECT_FALSE(cmy->isEnabled());
 }
+
+TEST_F(PanelCommands, TheProbesReadoutKeepsItsHeightSoThePictureStaysUnderThePointer) {
+    // The second pixel's readout has a line more: its grey falls just short of 128.
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(212, 140, 37));
+    picture.setPixel(1, 0, qRgb(128, 128, 128));
+    SavePictureFile(picture);
+    Click("Open");
+    Pick("pictureBox2", "View whole picture");
+    QAbstractScrollArea* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    Activate(*viewer);
+    QTest::keyClick(viewer, Qt::Key_Right);
+    const QRect taller = viewer->viewport()->geometry();
+    QTest::keyClick(viewer, Qt::Key_Left);
+    EXPECT_FALSE(viewer->findChild<QLabel*>()->text().contains("By hand"));
+    EXPECT_EQ(viewer->viewport()->geometry(), taller);
+}
