@@ -27,6 +27,9 @@ std::string FieldHint(const std::string& meaning, const std::string& readoutKey)
                   Translate("Form1",
                             "A whole number, such as 128 or -10; the colour's channels must end "
                             "up in 0..255."),
+                  Translate("Form1",
+                            "Enter repeats whichever of RGB, CMY and CMYK was pressed last; "
+                            "before any of them, it does nothing."),
                   FillIn(Translate("Form1",
                                    "%1 shows the swatch's colour in every model, with the "
                                    "working."),
@@ -133,6 +136,11 @@ void Form1::AddPanelCommands() {
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
               [this] { pictureBox1.ShowHint(Translate("Form1", "Swatch readout")); });
 
+    setUpItem(putAsRgb, Translate("Form1", "Put into the fields as &RGB"),
+              QKeySequence(Qt::CTRL | Qt::Key_R), [this] { PutProbedPixel(FieldsAs::Rgb); });
+    setUpItem(putAsCmy, Translate("Form1", "Put into the fields as C&MY"),
+              QKeySequence(Qt::CTRL | Qt::Key_M), [this] { PutProbedPixel(FieldsAs::Cmy); });
+
     pictureBox2.AddMenuItem(viewWholePicture);
     pictureBox2.AddMenuItem(copyPicture);
     pictureBox2.AddDoubleClick([this] { viewWholePicture.trigger(); });
@@ -142,6 +150,11 @@ void Form1::AddPanelCommands() {
         AddMenuItem(*item);
     }
     viewer.AddMenuItem(copyPicture);
+    viewer.AddProbeMenuItem(putAsRgb);
+    viewer.AddProbeMenuItem(putAsCmy);
+    for (TextBox* field : {&textBox1, &textBox2, &textBox3}) {
+        field->AddEnter([this] { RepeatColourCommand(); });
+    }
     viewer.SetNoPictureText(Translate("Form1",
                                       "No picture to show: the last Open, BW or Sepia showed "
                                       "none. The next one that shows a picture shows it here."));
@@ -217,14 +230,17 @@ std::optional<PanelPicture> Form1::Picture() {
 }
 
 void Form1::button1_Click() {
+    lastColourButton = &button1;
     RgbCommand(Swatch());
 }
 
 void Form1::button2_Click() {
+    lastColourButton = &button2;
     CmyCommand(Swatch());
 }
 
 void Form1::button3_Click() {
+    lastColourButton = &button3;
     CmykCommand(Swatch());
 }
 
@@ -260,9 +276,13 @@ void Form1::FollowImagePanel() {
         viewer.SetPicture(nullptr, {});
         return;
     }
-    viewer.SetPicture(&picture->shown, [shown = *picture](Point pixel) {
-        return PixelReadout(shown, pixel, UserNumberFormat());
-    });
+    viewer.SetPicture(&picture->shown,
+                      [this, shown = *picture](Point pixel) { return ProbeReadout(shown, pixel); });
+}
+
+std::string Form1::ProbeReadout(const PanelPicture& picture, Point pixel) const {
+    return Lines({PixelReadout(picture, pixel, UserNumberFormat()),
+                  PutCommandsLine(putAsRgb.ShortcutText(), putAsCmy.ShortcutText())});
 }
 
 void Form1::CopyPicture() {
@@ -274,5 +294,32 @@ void Form1::CopyPicture() {
 void Form1::CopyColour() {
     if (swatchColour) {
         Clipboard::CopyText(HexRgb(*swatchColour));
+    }
+}
+
+void Form1::PutProbedPixel(FieldsAs as) {
+    const std::optional<PanelPicture> picture = Picture();
+    const std::optional<Point> probe = viewer.Probe();
+    if (!picture || !probe) {
+        return;
+    }
+    const Color colour = picture->shown.GetPixel(probe->x, probe->y);
+    const auto [first, second, third] = FieldValues(colour, as);
+    textBox1.SetText(std::to_string(first));
+    textBox2.SetText(std::to_string(second));
+    textBox3.SetText(std::to_string(third));
+
+    std::string readout = pictureBox1.HintAlone().toStdString();
+    if (readout == readoutWithPut) {
+        readout = readoutBeforePut;
+    }
+    readoutBeforePut = readout;
+    readoutWithPut = Lines({readout, PutPixelNote(*probe, colour, as, UserNumberFormat())});
+    pictureBox1.SetHint(readoutWithPut);
+}
+
+void Form1::RepeatColourCommand() {
+    if (lastColourButton != nullptr) {
+        lastColourButton->click();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "colour/FieldsFromPixel.h"
 #include "colour/SwatchCommands.h"
 #include "imaging/ImageCommands.h"
 #include "platform/toolkit/Button.h"
@@ -17,7 +18,7 @@
 // The main window: the swatch panel with its component fields and colour buttons, and the
 // image panel with its image buttons. Each button runs one command. The panels' menus, and
 // shortcuts anywhere in the window, show the picture whole, copy the picture or the colour, and
-// show the swatch's readout.
+// show the swatch's readout; the whole-picture window puts its probe's pixel into the fields.
 class Form1 : public Form {
 public:
     Form1();
@@ -48,6 +49,13 @@ private:
     void button8_Click();  // "Color"
     void CopyPicture();
     void CopyColour();
+    // Writes the colour shown under the whole-picture window's probe into the fields, for RGB or
+    // CMY, and adds to the swatch's readout which button now fills the swatch with it.
+    void PutProbedPixel(FieldsAs as);
+    // The probe's readout of the picture's pixel, with the keys that put it into the fields.
+    std::string ProbeReadout(const PanelPicture& picture, Point pixel) const;
+    // Enter in a field: presses the colour button pressed last, if any.
+    void RepeatColourCommand();
     // The picture the image panel shows, or none.
     std::optional<PanelPicture> Picture();
 
@@ -75,10 +83,18 @@ private:
     const std::int32_t a = 50;          // swatch width
     const std::int32_t b = 80;          // swatch height
     std::optional<Color> swatchColour;  // none while the swatch panel shows no swatch
+    // RGB, CMY or CMYK, whichever was pressed last; Enter in a field presses it again.
+    Button* lastColourButton = nullptr;
+    // The swatch's readout before a put added its note, and with the note, so that a second put
+    // replaces the note instead of adding another.
+    std::string readoutBeforePut;
+    std::string readoutWithPut;
 
     MenuItem viewWholePicture;
     MenuItem copyPicture;
     MenuItem copyColour;
     MenuItem swatchReadout;
+    MenuItem putAsRgb;
+    MenuItem putAsCmy;
     PictureViewer viewer;  // shows obrazok, so it comes after it and goes before it
 };

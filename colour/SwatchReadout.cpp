@@ -113,6 +113,38 @@ std::string CmykStep(CmyComponents read, const CmykWorking& cmyk,
     });
 }
 
+bool IsChannel(std::int32_t value) {
+    return value >= 0 && value <= 255;
+}
+
+// What the black part does: the swatch leaves it out, and printed over the swatch it gives back
+// the colour the fields name in CMY, up to the truncation of the rescaling.
+std::string BlackPartLine(CmyComponents read, std::int32_t K, const NumberFormat& format) {
+    if (!IsChannel(read.C) || !IsChannel(read.M) || !IsChannel(read.Y)) {
+        return FillIn(Translate("SwatchReadout",
+                                "The swatch leaves the black part K = %1 out. The fields %2, %3, "
+                                "%4 lie outside 0..255, so they name no CMY colour that printing "
+                                "K over the swatch could give back."),
+                      {WholeNumber(K, format), WholeNumber(read.C, format),
+                       WholeNumber(read.M, format), WholeNumber(read.Y, format)});
+    }
+    const Channels fields = CmyToRgb(read.C, read.M, read.Y);
+    if (K == 0) {
+        return FillIn(Translate("SwatchReadout",
+                                "K is 0: there is no black part to leave out, so the swatch is "
+                                "the CMY colour of the fields, red %1, green %2, blue %3."),
+                      {WholeNumber(fields.R, format), WholeNumber(fields.G, format),
+                       WholeNumber(fields.B, format)});
+    }
+    return FillIn(Translate("SwatchReadout",
+                            "The swatch leaves the black part out: printing K = %1 over it would "
+                            "give back, to within the truncation, the CMY colour of the fields, "
+                            "%2, %3, %4, which is red %5, green %6, blue %7."),
+                  {WholeNumber(K, format), WholeNumber(read.C, format), WholeNumber(read.M, format),
+                   WholeNumber(read.Y, format), WholeNumber(fields.R, format),
+                   WholeNumber(fields.G, format), WholeNumber(fields.B, format)});
+}
+
 }  // namespace
 
 std::string EmptySwatchReadout(std::int32_t width, std::int32_t height) {
@@ -150,7 +182,7 @@ std::string CmykSwatchReadout(CmyComponents read, Channels rgb, const NumberForm
                   FillIn(Translate("SwatchReadout", "The swatch is the CMY colour of %1, %2, %3:"),
                          {WholeNumber(reduced.C, format), WholeNumber(reduced.M, format),
                           WholeNumber(reduced.Y, format)}),
-                  ChannelsOfCmy(reduced, rgb, format),
+                  ChannelsOfCmy(reduced, rgb, format), BlackPartLine(read, cmyk.K, format),
                   InEveryModel(Color::FromArgb(rgb.R, rgb.G, rgb.B), format)});
 }
 

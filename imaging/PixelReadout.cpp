@@ -1,5 +1,7 @@
 #include "imaging/PixelReadout.h"
 
+#include <cmath>
+
 #include "imaging/PixelFilters.h"
 #include "platform/types/Translation.h"
 
@@ -76,15 +78,44 @@ std::string ShownLine(ShownAs as, Color pixel, const NumberFormat& format) {
                    WholeNumber(pixel.B(), format)});
 }
 
+// Worked with the decimal weights, the grey sum is a multiple of 0.01; the doubles' rounding in
+// five operations on channels of at most 255 moves it by far less than this.
+constexpr double RoundingSlack = 1e-9;
+
+// The whole number a grey sum falls just short of, when it does: then the decimal working gives
+// that number exactly, and only the weights' rounding to doubles took the sum below it.
+std::optional<std::int32_t> WholeJustAbove(double sum) {
+    const double whole = std::ceil(sum);
+    if (whole == sum || whole - sum > RoundingSlack) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(whole);
+}
+
 std::string GrayLine(Color pixel, const NumberFormat& format) {
-    return FillIn(Translate("PixelReadout",
-                            "BW: grey = (%1 × %2 + %3 × %4) + %5 × %6 = %7, "
-                            "truncated: %8"),
-                  {DecimalNumber(GrayWeights::red, format), WholeNumber(pixel.R(), format),
-                   DecimalNumber(GrayWeights::green, format), WholeNumber(pixel.G(), format),
-                   DecimalNumber(GrayWeights::blue, format), WholeNumber(pixel.B(), format),
-                   DecimalNumber(GraySum(pixel.R(), pixel.G(), pixel.B()), format),
-                   WholeNumber(GrayLevel(pixel.R(), pixel.G(), pixel.B()), format)});
+    const double sum = GraySum(pixel.R(), pixel.G(), pixel.B());
+    const std::int32_t level = GrayLevel(pixel.R(), pixel.G(), pixel.B());
+    const std::string working =
+        FillIn(Translate("PixelReadout",
+                         "BW: grey = (%1 × %2 + %3 × %4) + %5 × %6 = %7, "
+                         "truncated: %8"),
+               {DecimalNumber(GrayWeights::red, format), WholeNumber(pixel.R(), format),
+                DecimalNumber(GrayWeights::green, format), WholeNumber(pixel.G(), format),
+                DecimalNumber(GrayWeights::blue, format), WholeNumber(pixel.B(), format),
+                DecimalNumber(sum, format), WholeNumber(level, format)});
+    const std::optional<std::int32_t> whole = WholeJustAbove(sum);
+    if (!whole) {
+        return working;
+    }
+    return Lines(
+        {working, FillIn(Translate("PixelReadout",
+                                   "By hand the sum is exactly %1, but %2, %3 and %4 "
+                                   "have no exact binary form: the three rounded "
+                                   "products add up to just below %1, and truncation "
+                                   "takes that down to %5."),
+                         {WholeNumber(*whole, format), DecimalNumber(GrayWeights::red, format),
+                          DecimalNumber(GrayWeights::green, format),
+                          DecimalNumber(GrayWeights::blue, format), WholeNumber(level, format)})});
 }
 
 std::string SepiaLine(Color pixel, const NumberFormat& format) {

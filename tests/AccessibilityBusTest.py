@@ -5,7 +5,8 @@ python3-pyatspi. It starts a virtual display (Xvfb), the session's accessibility
 (at-spi-bus-launcher) and the program with Qt's accessibility on, then reads and presses the
 window through AT-SPI alone: the first focus, fields set and "RGB" pressed with the swatch's
 description then naming the colour, the swatch's readout shown in a box by its shortcut, the
-whole-picture window's probe moved by a key and its readout announced, and a press during ALFA
+whole-picture window's probe moved by a key and its readout announced, its pixel put into the
+fields and filled in by "CMY", the CMYK readout's black part, and a press during ALFA
 that waits until ALFA has ended. It stops only the processes it started.
 Usage: AccessibilityBusTest.py PROGRAM
 """
@@ -231,8 +232,37 @@ def main():
               "BW: grey = (0.3 × 1 + 0.59 × 1) + 0.11 × 1 = 0.9999999999999999, truncated: 0")
               for told in probed), 5),
           "the probe of the whole-picture window, moved by a key, announces its pixel")
+    check(any("By hand the sum is exactly 1, but 0.3, 0.59 and 0.11 have no exact binary form"
+              in told and "Ctrl+R puts the colour shown here" in told for told in probed),
+          "and why its grey is one lower, and the keys that put it into the fields")
+
+    def fields():
+        texts = []
+        for name in ["First component, red or cyan", "Second component, green or magenta",
+                     "Third component, blue or yellow"]:
+            text = controls[name].queryText()
+            texts.append(text.getText(0, text.characterCount))
+        return texts
+
+    subprocess.run(["xdotool", "key", "ctrl+m"], check=True, timeout=10)
+    check(wait_for(lambda: fields() == ["254", "254", "254"], 5),
+          "Ctrl+M puts the probe's pixel into the fields as cyan, magenta and yellow")
+    check(wait_for(lambda: swatch_says("put pixel (1, 0), #010101, into the fields as cyan 254, "
+                                       "magenta 254 and yellow 254: CMY fills the swatch"), 5),
+          "and the swatch's description says which button fills the swatch with it")
     subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
     focus_window("^Form1$")
+    press("CMY")
+    check(wait_for(lambda: swatch_says("RGB: 1, 1, 1 · #010101"), 5),
+          "CMY then fills the swatch with the probed colour")
+
+    set_fields("100", "50", "200")
+    press("CMYK")
+    check(wait_for(lambda: swatch_says(
+              "The swatch leaves the black part out: printing K = 50 over it would give back, to "
+              "within the truncation, the CMY colour of the fields, 100, 50, 200, which is red "
+              "155, green 205, blue 55."), 5),
+          "after CMYK, the swatch's description says what the black part does")
 
     set_fields("1", "2", "3")
     pressed = time.monotonic()

@@ -304,8 +304,8 @@ TEST(Translation, ThePanelMenusAndTheWholePictureWindowGoThroughQtsTranslators) 
     }
     QCoreApplication::removeTranslator(&marking);
 
-    EXPECT_EQ(texts.size(), 4u + 3u + 6u) << "four panel items; the viewer's title, name, "
-                                             "description and six items";
+    EXPECT_EQ(texts.size(), 4u + 3u + 8u) << "four panel items; the viewer's title, name, "
+                                             "description and eight items";
     for (const QString& text : texts) {
         EXPECT_TRUE(text.startsWith("‹")) << text.toStdString();
     }

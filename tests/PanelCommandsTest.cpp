@@ -385,6 +385,11 @@ QRect Differences(const QImage& before, const QImage& after) {
 
 }  // namespace
 
+// The last line of every readout of the probe: the keys that put its pixel into the fields.
+const std::string PutKeys =
+    "Ctrl+R puts the colour shown here into the main window's fields as red, green and blue, for "
+    "RGB; Ctrl+M as cyan, magenta and yellow, 255 minus each, for CMY.";
+
 TEST_F(PanelCommands, TheWholePictureWindowsProbeReadsThePixelTheArrowKeysMoveItTo) {
     // Larger than the panel, so that only its top-left 296 x 200 pixels keep the file's colours.
     QImage picture = TestPicture(400, 300).convertToFormat(QImage::Format_RGB32);
@@ -416,7 +421,8 @@ TEST_F(PanelCommands, TheWholePictureWindowsProbeReadsThePixelTheArrowKeysMoveIt
                "BW: grey = (0.3 × 212 + 0.59 × 140) + 0.11 × 37 = 150.26999999999998, "
                "truncated: 150",
                "Sepia: (230, 230, 150): red and green are the grey raised by 80, at most 255; "
-               "blue is the grey"}},
+               "blue is the grey",
+               PutKeys}},
              {Qt::Key_Right, Qt::ShiftModifier, {}},
              {Qt::Key_Down,
               Qt::NoModifier,
@@ -425,12 +431,18 @@ TEST_F(PanelCommands, TheWholePictureWindowsProbeReadsThePixelTheArrowKeysMoveIt
                "Shown in sepia: #CFCF7F · red 207, green 207, blue 127",
                "BW: grey = (0.3 × 128 + 0.59 × 128) + 0.11 × 128 = 127.99999999999999, "
                "truncated: 127",
+               "By hand the sum is exactly 128, but 0.3, 0.59 and 0.11 have no exact binary "
+               "form: the three rounded products add up to just below 128, and truncation takes "
+               "that down to 127.",
                "Sepia: (207, 207, 127): red and green are the grey raised by 80, at most 255; "
-               "blue is the grey"}}}) {
+               "blue is the grey",
+               PutKeys}}}) {
         QTest::keyClick(viewer, step.key, step.modifiers);
         if (!step.readout.empty()) {
-            const std::string readout =
-                Lines({step.readout[0], step.readout[1], step.readout[2], step.readout[3]});
+            std::string readout = step.readout.front();
+            for (std::size_t i = 1; i < step.readout.size(); ++i) {
+                readout = Lines({readout, step.readout[i]});
+            }
             EXPECT_EQ(line(), readout);
             // Qt tells screen readers of each change of the description, which leads with it.
             const std::string heard = QAccessible::queryAccessibleInterface(viewer)
@@ -453,7 +465,8 @@ TEST_F(PanelCommands, TheWholePictureWindowsProbeReadsThePixelTheArrowKeysMoveIt
     EXPECT_EQ(line(),
               "Pixel (350, 250) of the 400 × 300 picture, shown in sepia: #505000 · red 80, green "
               "80, blue 0\nThe file's colour here is not kept: only that of the 296 × 200 corner "
-              "the image panel shows is. After Open, every pixel gives it.");
+              "the image panel shows is. After Open, every pixel gives it.\n" +
+                  PutKeys);
     Click("Open");
     EXPECT_TRUE(
         line().starts_with("Pixel (350, 250) of the 400 × 300 picture, in the file: "
@@ -514,4 +527,173 @@ TEST_F(PanelCommands, ClosingTheMainWindowEndsTheProgramWhileTheWholePictureShow
     QTimer::singleShot(0, &window, [this] { window.close(); });
     Application::Run(window);
     EXPECT_FALSE(window.isVisible());
+}
+
+namespace {
+
+// A pixel of the put fixture, with what Open, BW and Sepia show there, worked out by hand.
+struct PutCase {
+    int x, y;
+    QRgb file;
+    Color open, bw, sepia;
+};
+
+const PutCase PutCases[] = {
+    {0, 0, qRgb(212, 140, 37), Color::FromArgb(212, 140, 37), Color::FromArgb(150, 150, 150),
+     Color::FromArgb(230, 230, 150)},
+    {1, 0, qRgb(128, 128, 128), Color::FromArgb(128, 128, 128), Color::FromArgb(127, 127, 127),
+     Color::FromArgb(207, 207, 127)},
+    {2, 0, qRgb(255, 0, 0), Color::FromArgb(255, 0, 0), Color::FromArgb(76, 76, 76),
+     Color::FromArgb(156, 156, 76)},
+    {0, 1, qRgb(0, 1, 31), Color::FromArgb(0, 1, 31), Color::FromArgb(4, 4, 4),
+     Color::FromArgb(84, 84, 4)},
+    {1, 1, qRgb(255, 255, 255), Color::FromArgb(255, 255, 255), Color::FromArgb(255, 255, 255),
+     Color::FromArgb(255, 255, 255)},
+    // Half transparent: the fields take its channels, and the swatch is opaque.
+    {2, 1, qRgba(200, 100, 50, 128), Color::FromArgb(128, 200, 100, 50),
+     Color::FromArgb(124, 124, 124), Color::FromArgb(204, 204, 124)},
+};
+
+QImage PutPicture() {
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    for (const PutCase& c : PutCases) {
+        picture.setPixel(c.x, c.y, c.file);
+    }
+    return picture;
+}
+
+}  // namespace
+
+TEST_F(PanelCommands, TheProbesPixelPutIntoTheFieldsGivesItsColourThroughRgbAndCmy) {
+    SavePictureFile(PutPicture());
+    const auto fields = [this] {
+        QStringList texts;
+        for (const char* name : {"textBox1", "textBox2", "textBox3"}) {
+            texts << window.findChild<QLineEdit*>(name)->text();
+        }
+        return texts.join(", ").toStdString();
+    };
+    const auto swatchReadout = [this] {
+        const QString told = Description("pictureBox1");
+        return told.left(told.lastIndexOf('\n')).toStdString();
+    };
+    struct Command {
+        const char* caption;
+        Color PutCase::*shown;
+    };
+    for (const Command& command :
+         {Command{"Open", &PutCase::open}, {"BW", &PutCase::bw}, {"Sepia", &PutCase::sepia}}) {
+        SCOPED_TRACE(command.caption);
+        Click(command.caption);
+        Pick("pictureBox2", "View whole picture");
+        QAbstractScrollArea* viewer = Viewer();
+        ASSERT_NE(viewer, nullptr);
+        Activate(*viewer);
+        for (const PutCase& c : PutCases) {
+            SCOPED_TRACE(testing::Message() << "pixel " << c.x << ", " << c.y);
+            const Color shown = c.*command.shown;
+            // To the top-left pixel, which the probe cannot pass, then to this one.
+            QTest::keyClick(viewer, Qt::Key_Left, Qt::ShiftModifier);
+            QTest::keyClick(viewer, Qt::Key_Up, Qt::ShiftModifier);
+            for (int i = 0; i < c.x; ++i) {
+                QTest::keyClick(viewer, Qt::Key_Right);
+            }
+            for (int i = 0; i < c.y; ++i) {
+                QTest::keyClick(viewer, Qt::Key_Down);
+            }
+            const std::string before = swatchReadout();
+
+            QTest::keyClick(viewer, Qt::Key_R, Qt::ControlModifier);
+            EXPECT_EQ(
+                fields(),
+                QString::asprintf("%d, %d, %d", shown.R(), shown.G(), shown.B()).toStdString());
+            std::string note =
+                QString::asprintf(
+                    "The whole-picture window put pixel (%d, %d), #%02X%02X%02X, "
+                    "into the fields as red %d, green %d and blue %d: RGB fills "
+                    "the swatch with that colour.",
+                    c.x, c.y, shown.R(), shown.G(), shown.B(), shown.R(), shown.G(), shown.B())
+                    .toStdString();
+            if (shown.A() != 255) {
+                note += " Its alpha of 128 is left out: the swatch is opaque.";
+            }
+            EXPECT_EQ(swatchReadout(), Lines({before, note}));
+
+            // A second put replaces the note.
+            QTest::keyClick(viewer, Qt::Key_M, Qt::ControlModifier);
+            EXPECT_EQ(fields(), QString::asprintf("%d, %d, %d", 255 - shown.R(), 255 - shown.G(),
+                                                  255 - shown.B())
+                                    .toStdString());
+            EXPECT_TRUE(swatchReadout().starts_with(Lines({before, ""})));
+            EXPECT_NE(swatchReadout().find("into the fields as cyan "), std::string::npos)
+                << swatchReadout();
+            Click("CMY");
+            EXPECT_EQ(Swatch(0, 0), Color::FromArgb(shown.R(), shown.G(), shown.B()));
+            EXPECT_EQ(Swatch(49, 79), Color::FromArgb(shown.R(), shown.G(), shown.B()));
+
+            QTest::keyClick(viewer, Qt::Key_R, Qt::ControlModifier);
+            Click("RGB");
+            EXPECT_EQ(Swatch(0, 0), Color::FromArgb(shown.R(), shown.G(), shown.B()));
+            EXPECT_EQ(Swatch(49, 79), Color::FromArgb(shown.R(), shown.G(), shown.B()));
+        }
+        QTest::keyClick(viewer, Qt::Key_Escape);
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(PanelCommands, ThePutCommandsWaitForTheProbeAndAreNamedInTheViewersMenu) {
+    SavePictureFile(PutPicture());
+    Type("1", "2", "3");
+    Click("Open");
+    Pick("pictureBox2", "View whole picture");
+    QAbstractScrollArea* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    Activate(*viewer);
+    const auto item = [viewer](const QString& text) -> QAction* {
+        for (QAction* action : viewer->actions()) {
+            if (action->text().remove('&') == text) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "the viewer's menu has no item " << text.toStdString();
+        return nullptr;
+    };
+    QAction* rgb = item("Put into the fields as RGB");
+    QAction* cmy = item("Put into the fields as CMY");
+    ASSERT_TRUE(rgb != nullptr && cmy != nullptr);
+    EXPECT_EQ(rgb->shortcut().toString(), "Ctrl+R");
+    EXPECT_EQ(cmy->shortcut().toString(), "Ctrl+M");
+    EXPECT_FALSE(rgb->isEnabled()) << "no probe yet";
+    QTest::keyClick(viewer, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(window.findChild<QLineEdit*>("textBox1")->text(), "1") << "the fields stay";
+
+    QTest::keyClick(viewer, Qt::Key_Right);
+    EXPECT_TRUE(rgb->isEnabled());
+    EXPECT_TRUE(cmy->isEnabled());
+    EXPECT_TRUE(viewer->findChild<QLabel*>()->text().endsWith(QString::fromStdString(PutKeys)));
+
+    // Once the picture is let go, there is no pixel to put.
+    ASSERT_TRUE(QFile::remove(PictureFileName));
+    Click("BW");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_FALSE(rgb->isEnabled());
+    EXPECT_FALSE(cmy->isEnabled());
+}
+
+TEST_F(PanelCommands, TheProbesReadoutKeepsItsHeightSoThePictureStaysUnderThePointer) {
+    // The second pixel's readout has a line more: its grey falls just short of 128.
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(212, 140, 37));
+    picture.setPixel(1, 0, qRgb(128, 128, 128));
+    SavePictureFile(picture);
+    Click("Open");
+    Pick("pictureBox2", "View whole picture");
+    QAbstractScrollArea* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    Activate(*viewer);
+    QTest::keyClick(viewer, Qt::Key_Right);
+    const QRect taller = viewer->viewport()->geometry();
+    QTest::keyClick(viewer, Qt::Key_Left);
+    EXPECT_FALSE(viewer->findChild<QLabel*>()->text().contains("By hand"));
+    EXPECT_EQ(viewer->viewport()->geometry(), taller);
 }

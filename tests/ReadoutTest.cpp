@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,14 @@ const ReadoutCase ReadoutCases[] = {
       "CMYK: K = 50, the smallest of 100, 50, 200 · rescaled by (X − K) × 255 / (255 − K): 62, "
       "0, 186",
       "HSV: hue 80°, saturation 73%, value 80%"}},
+    {"CMYK",
+     "0",
+     "0",
+     "0",
+     {"K = the smallest of the three = 0, so 255 − K = 255",
+      "K is 0: there is no black part to leave out, so the swatch is the CMY colour of the "
+      "fields, red 255, green 255, blue 255.",
+      "RGB: 255, 255, 255 · #FFFFFF"}},
     // K = 0: nothing to take out, and the division by 255 undoes the product.
     {"CMYK",
      "0",
@@ -58,8 +67,10 @@ const ReadoutCase ReadoutCases[] = {
      "255",
      {"K = the smallest of the three = 0, so 255 − K = 255",
       "C' = (0 − 0) × 255 / 255 = 0 / 255 = 0", "M' = (128 − 0) × 255 / 255 = 32,640 / 255 = 128",
-      "Y' = (255 − 0) × 255 / 255 = 65,025 / 255 = 255", "RGB: 255, 127, 0 · #FF7F00",
-      "HSV: hue 30°, saturation 100%, value 100%"}},
+      "Y' = (255 − 0) × 255 / 255 = 65,025 / 255 = 255",
+      "K is 0: there is no black part to leave out, so the swatch is the CMY colour of the "
+      "fields, red 255, green 127, blue 0.",
+      "RGB: 255, 127, 0 · #FF7F00", "HSV: hue 30°, saturation 100%, value 100%"}},
     // K = 254, the largest black part that leaves something to divide by.
     {"CMYK",
      "254",
@@ -67,6 +78,9 @@ const ReadoutCase ReadoutCases[] = {
      "255",
      {"K = the smallest of the three = 254, so 255 − K = 1",
       "C' = (254 − 254) × 255 / 1 = 0 / 1 = 0", "M' = (255 − 254) × 255 / 1 = 255 / 1 = 255",
+      "The swatch leaves the black part out: printing K = 254 over it would give back, to within "
+      "the truncation, the CMY colour of the fields, 254, 255, 255, which is red 1, green 0, "
+      "blue 0.",
       "RGB: 255, 0, 0 · #FF0000",
       "CMYK: K = 0, the smallest of 0, 255, 255 · rescaled by (X − K) × 255 / (255 − K): 0, 255, "
       "255",
@@ -87,7 +101,10 @@ const ReadoutCase ReadoutCases[] = {
      {"CMYK takes the black part out of cyan 0, magenta 0 and yellow -10:",
       "K = the smallest of the three = -10, so 255 − K = 265",
       "C' = (0 − (-10)) × 255 / 265 = 2,550 / 265 = 9",
-      "Y' = (-10 − (-10)) × 255 / 265 = 0 / 265 = 0", "RGB: 246, 246, 255 · #F6F6FF"}},
+      "Y' = (-10 − (-10)) × 255 / 265 = 0 / 265 = 0",
+      "The swatch leaves the black part K = -10 out. The fields 0, 0, -10 lie outside 0..255, so "
+      "they name no CMY colour that printing K over the swatch could give back.",
+      "RGB: 246, 246, 255 · #F6F6FF"}},
     // 255 / -745 truncates toward zero.
     {"CMYK",
      "1001",
@@ -107,6 +124,9 @@ const char* const CmykOf100_50_200 =
     "Each division is truncated toward zero.\n"
     "The swatch is the CMY colour of 62, 0, 186:\n"
     "red = 255 − 62 = 193, green = 255 − 0 = 255, blue = 255 − 186 = 69\n"
+    "The swatch leaves the black part out: printing K = 50 over it would give back, to within the "
+    "truncation, the CMY colour of the fields, 100, 50, 200, which is red 155, green 205, blue "
+    "55.\n"
     "RGB: 193, 255, 69 · #C1FF45\n"
     "CMY: 62, 0, 186 · each is 255 minus its channel\n"
     "CMYK: K = 0, the smallest of 62, 0, 186 · rescaled by (X − K) × 255 / (255 − K): 62, 0, 186\n"
@@ -217,6 +237,9 @@ struct PixelCase {
     const char* working;   // of the grey level
     int gray;
     int sepiaRed;  // sepia's red and green; its blue is the grey
+    // Where the decimal working gives a whole number that the doubles fall just short of: that
+    // number, which the readout explains.
+    std::optional<int> byHand = std::nullopt;
 };
 
 const PixelCase PixelCases[] = {
@@ -225,14 +248,18 @@ const PixelCase PixelCases[] = {
      "(0.3 × 212 + 0.59 × 140) + 0.11 × 37 = 150.26999999999998", 150, 230},
     // Grey levels whose sum falls just below a whole number, so truncation takes one off.
     {1, 0, qRgb(1, 1, 1), "#010101 · red 1, green 1, blue 1",
-     "(0.3 × 1 + 0.59 × 1) + 0.11 × 1 = 0.9999999999999999", 0, 80},
+     "(0.3 × 1 + 0.59 × 1) + 0.11 × 1 = 0.9999999999999999", 0, 80, 1},
     {2, 0, qRgb(128, 128, 128), "#808080 · red 128, green 128, blue 128",
-     "(0.3 × 128 + 0.59 × 128) + 0.11 × 128 = 127.99999999999999", 127, 207},
+     "(0.3 × 128 + 0.59 × 128) + 0.11 × 128 = 127.99999999999999", 127, 207, 128},
     {3, 0, qRgb(0, 23, 13), "#00170D · red 0, green 23, blue 13",
-     "(0.3 × 0 + 0.59 × 23) + 0.11 × 13 = 14.999999999999998", 14, 94},
+     "(0.3 × 0 + 0.59 × 23) + 0.11 × 13 = 14.999999999999998", 14, 94, 15},
     {4, 0, qRgb(10, 10, 10), "#0A0A0A · red 10, green 10, blue 10",
-     "(0.3 × 10 + 0.59 × 10) + 0.11 × 10 = 9.999999999999998", 9, 89},
-    // Sums that are whole, or halves, as doubles.
+     "(0.3 × 10 + 0.59 × 10) + 0.11 × 10 = 9.999999999999998", 9, 89, 10},
+    // Sums that are whole, or halves, as doubles: truncation takes nothing off.
+    {5, 0, qRgb(100, 100, 100), "#646464 · red 100, green 100, blue 100",
+     "(0.3 × 100 + 0.59 × 100) + 0.11 × 100 = 100", 100, 180},
+    {5, 1, qRgb(0, 0, 0), "#000000 · red 0, green 0, blue 0", "(0.3 × 0 + 0.59 × 0) + 0.11 × 0 = 0",
+     0, 80},
     {0, 1, qRgb(255, 255, 255), "#FFFFFF · red 255, green 255, blue 255",
      "(0.3 × 255 + 0.59 × 255) + 0.11 × 255 = 255", 255, 255},
     {1, 1, qRgb(0, 1, 31), "#00011F · red 0, green 1, blue 31",
@@ -247,7 +274,7 @@ const PixelCase PixelCases[] = {
 };
 
 QImage ReadoutPicture() {
-    QImage picture(5, 2, QImage::Format_ARGB32);
+    QImage picture(6, 2, QImage::Format_ARGB32);
     for (const PixelCase& c : PixelCases) {
         picture.setPixel(c.x, c.y, c.file);
     }
@@ -271,7 +298,7 @@ QString ChannelsText(Color colour) {
 // colour shown when a filter changed it, and the working of both filters from the file's colour.
 QStringList PixelReadoutOf(const PixelCase& c, std::string_view command) {
     QStringList lines{
-        QString::asprintf("Pixel (%d, %d) of the 5 × 2 picture, in the file: ", c.x, c.y) +
+        QString::asprintf("Pixel (%d, %d) of the 6 × 2 picture, in the file: ", c.x, c.y) +
         c.fileText};
     if (qAlpha(c.file) != 255) {
         lines << QString::asprintf("Its alpha is %d of 255: BW and Sepia make it opaque.",
@@ -282,11 +309,18 @@ QStringList PixelReadoutOf(const PixelCase& c, std::string_view command) {
     } else if (command == "Sepia") {
         lines << "Shown in sepia: " + ChannelsText(SepiaOf(c));
     }
-    lines << QString("BW: grey = ") + c.working + QString::asprintf(", truncated: %d", c.gray)
-          << QString::asprintf(
-                 "Sepia: (%d, %d, %d): red and green are the grey raised by 80, at most 255; blue "
-                 "is the grey",
-                 c.sepiaRed, c.sepiaRed, c.gray);
+    lines << QString("BW: grey = ") + c.working + QString::asprintf(", truncated: %d", c.gray);
+    if (c.byHand) {
+        lines << QString::asprintf(
+            "By hand the sum is exactly %d, but 0.3, 0.59 and 0.11 have no exact binary form: the "
+            "three rounded products add up to just below %d, and truncation takes that down to "
+            "%d.",
+            *c.byHand, *c.byHand, c.gray);
+    }
+    lines << QString::asprintf(
+        "Sepia: (%d, %d, %d): red and green are the grey raised by 80, at most 255; blue "
+        "is the grey",
+        c.sepiaRed, c.sepiaRed, c.gray);
     return lines;
 }
 
@@ -337,10 +371,10 @@ TEST_F(PixelReadout, HasNoPixelBeyondThePictureNorWhileThereIsNoPicture) {
     EXPECT_TRUE(noPicture.contains("no pixels to see")) << noPicture.toStdString();
 
     Click("Open");
-    EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {5, 0})),
-              "(5, 0) lies beyond the 5 × 2 picture: there is no pixel here.");
+    EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {6, 0})),
+              "(6, 0) lies beyond the 6 × 2 picture: there is no pixel here.");
     EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {200, 150})),
-              "(200, 150) lies beyond the 5 × 2 picture: there is no pixel here.");
+              "(200, 150) lies beyond the 6 × 2 picture: there is no pixel here.");
 
     // The panel keeps showing the picture of the last "Open", but the failed load let it go.
     ASSERT_TRUE(QFile::remove(PictureFileName));

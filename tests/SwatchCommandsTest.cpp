@@ -205,3 +205,43 @@ TEST_F(SwatchCommands, ColorDrawsTheEllipseInThePickedColourOnlyWhenAccepted) {
     }
     EXPECT_TRUE(TakeErrors().empty());
 }
+
+TEST_F(SwatchCommands, EnterInAFieldRepeatsTheLastOfRgbCmyAndCmyk) {
+    PauseRecorder noWaiting;
+    auto* field = window.findChild<QLineEdit*>("textBox2");
+    EXPECT_TRUE(field->whatsThis().contains("Enter repeats")) << "the field's hint names it";
+    const QString emptyReadout = Description("pictureBox1");
+    Type("10", "20", "30");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(Swatch(0, 0), Background()) << "before any colour command, Enter does nothing";
+    EXPECT_EQ(Description("pictureBox1"), emptyReadout);
+    EXPECT_EQ(field->text(), "20");
+
+    struct Case {
+        const char* pressed;  // pressed before the fields are typed; ALFA and Color are no
+                              // colour command, so Enter goes on repeating the one before
+        const char* first;
+        const char* second;
+        const char* third;
+        Qt::Key key;
+        std::optional<Color> swatch;  // after Enter, or none when the repeat fails
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{"RGB", "10", "20", "30", Qt::Key_Return, Color::FromArgb(10, 20, 30), nullptr},
+          {"CMY", "10", "20", "30", Qt::Key_Enter, Color::FromArgb(245, 235, 225), nullptr},
+          {"CMYK", "100", "50", "200", Qt::Key_Return, Color::FromArgb(193, 255, 69), nullptr},
+          {"ALFA", "100", "50", "250", Qt::Key_Return, Color::FromArgb(193, 255, 7), nullptr},
+          {"RGB", "1", "x", "3", Qt::Key_Return, std::nullopt, "Format error"}}) {
+        SCOPED_TRACE(c.pressed);
+        Type("0", "0", "0");
+        Click(c.pressed);
+        TakeErrors();
+        Type(c.first, c.second, c.third);
+        QTest::keyClick(field, c.key);
+        EXPECT_EQ(TakeErrors(),
+                  c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+        EXPECT_EQ(Swatch(0, 0), c.swatch.value_or(Background()));
+        EXPECT_EQ(field->text(), c.second) << "the field keeps its text";
+    }
+}

@@ -2,6 +2,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "imaging/ImageCommands.h"
+#include "platform/toolkit/PictureViewer.h"
 #include "platform/toolkit/UserLanguage.h"
 #include "platform/types/Translation.h"
 #include "tests/MainWindowDriver.h"
@@ -107,7 +109,8 @@ protected:
     static void SavePicture() {
         QImage picture(2, 1, QImage::Format_ARGB32);
         picture.setPixel(0, 0, qRgb(212, 140, 37));
-        picture.setPixel(1, 0, qRgba(10, 20, 30, 40));
+        // A grey whose sum falls just short of 10, which the readout explains.
+        picture.setPixel(1, 0, qRgba(10, 10, 10, 40));
         EXPECT_TRUE(picture.save(PictureFileName, "PNG"));
     }
 
@@ -124,6 +127,12 @@ protected:
         QWidget& swatch = *shown.findChild<QWidget*>("pictureBox1");
         for (const char* command : {"CMY", "CMYK"}) {
             RunCommand(shown, {"100", "50", "200"}, command);
+            told.push_back(DescriptionOf(swatch));
+        }
+        // CMYK with no black part, and with fields that name no CMY colour.
+        for (const std::array<const char*, 3> fields :
+             {std::array{"0", "0", "0"}, std::array{"0", "0", "-10"}}) {
+            RunCommand(shown, fields, "CMYK");
             told.push_back(DescriptionOf(swatch));
         }
         RunCommand(shown, {"0", "0", "0"}, "RGB");
@@ -249,4 +258,43 @@ TEST_F(LanguageOfTheDesktop, ReadoutsAndErrorReportsGroupDigitsAsTheLocaleDoes) 
     ASSERT_EQ(errors.Reports().size(), 1u);
     EXPECT_TRUE(QString::fromStdString(errors.Reports()[0].message).contains("1.000.000"))
         << errors.Reports()[0].message;
+}
+
+TEST_F(LanguageOfTheDesktop, TheWholePictureWindowsPutCommandsSpeakItsLanguage) {
+    Click("Open");
+    for (QAction* item : window.actions()) {
+        if (item->shortcut() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)) {
+            item->trigger();
+        }
+    }
+    PictureViewer* viewer = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* shown = dynamic_cast<PictureViewer*>(top); shown && shown->isVisible()) {
+            viewer = shown;
+        }
+    }
+    ASSERT_NE(viewer, nullptr);
+    viewer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    QTest::keyClick(viewer, Qt::Key_Right);
+    const QString readout = viewer->findChild<QLabel*>()->text();
+    QTest::keyClick(viewer, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(window.findChild<QLineEdit*>("textBox1")->text(), "245");
+    const QString note = Description("pictureBox1");
+
+    QStringList items;
+    for (const QAction* item : viewer->actions()) {
+        items << item->text();
+    }
+    for (const char* english :
+         {"puts the colour shown here", "By hand the sum", "into the fields as cyan",
+          "Its alpha of 40 is left out", "Put into the fields"}) {
+        EXPECT_FALSE(readout.contains(english) || note.contains(english) ||
+                     items.join('\n').contains(english))
+            << "left in English: " << english << " in:\n"
+            << readout.toStdString() << "\n"
+            << note.toStdString() << "\n"
+            << items.join('\n').toStdString();
+    }
+    EXPECT_TRUE(note.contains("245")) << note.toStdString();
 }

@@ -160,6 +160,25 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
 </context>
 <context>
+    <name>FieldsFromPixel</name>
+    <message>
+        <source>The whole-picture window put pixel (%1, %2), %3, into the fields as red %4, green %5 and blue %6: RGB fills the swatch with that colour.</source>
+        <translation>Das Fenster „Ganzes Bild“ hat das Pixel (%1, %2), %3, als Rot %4, Grün %5 und Blau %6 in die Felder geschrieben: RGB füllt das Farbfeld mit dieser Farbe.</translation>
+    </message>
+    <message>
+        <source>The whole-picture window put pixel (%1, %2), %3, into the fields as cyan %4, magenta %5 and yellow %6: CMY fills the swatch with that colour.</source>
+        <translation>Das Fenster „Ganzes Bild“ hat das Pixel (%1, %2), %3, als Cyan %4, Magenta %5 und Gelb %6 in die Felder geschrieben: CMY füllt das Farbfeld mit dieser Farbe.</translation>
+    </message>
+    <message>
+        <source>Its alpha of %1 is left out: the swatch is opaque.</source>
+        <translation>Sein Alpha von %1 bleibt weg: Das Farbfeld ist deckend.</translation>
+    </message>
+    <message>
+        <source>%1 puts the colour shown here into the main window&apos;s fields as red, green and blue, for RGB; %2 as cyan, magenta and yellow, 255 minus each, for CMY.</source>
+        <translation>%1 schreibt die hier gezeigte Farbe als Rot, Grün und Blau in die Felder des Hauptfensters, für RGB; %2 als Cyan, Magenta und Gelb, je 255 minus den Kanal, für CMY.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>a folder that no longer exists</source>
@@ -268,6 +287,18 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>Copy colour, in its right-click menu or with %1, copies the swatch&apos;s colour as #RRGGBB text, and %2 shows this readout in a window of its own. The Menu key or Shift+F10 on a button lists both too.</source>
         <translation>„Farbe kopieren“ in ihrem Rechtsklickmenü oder mit %1 kopiert die Farbe der Farbfläche als Text #RRGGBB, und %2 zeigt diese Anzeige in einem eigenen Fenster. Die Menütaste oder Umschalt+F10 auf einer Schaltfläche bietet beides ebenfalls an.</translation>
+    </message>
+    <message>
+        <source>Enter repeats whichever of RGB, CMY and CMYK was pressed last; before any of them, it does nothing.</source>
+        <translation>Die Eingabetaste wiederholt RGB, CMY oder CMYK, je nachdem, was zuletzt gedrückt wurde; vorher bewirkt sie nichts.</translation>
+    </message>
+    <message>
+        <source>Put into the fields as &amp;RGB</source>
+        <translation>Als &amp;RGB in die Felder schreiben</translation>
+    </message>
+    <message>
+        <source>Put into the fields as C&amp;MY</source>
+        <translation>Als C&amp;MY in die Felder schreiben</translation>
     </message>
 </context>
 <context>
@@ -569,6 +600,10 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <source>The file&apos;s colour here is not kept: only that of the %1 × %2 corner the image panel shows is. After Open, every pixel gives it.</source>
         <translation>Die Farbe der Datei ist hier nicht aufbewahrt: nur die der Ecke von %1 × %2, die die Bildfläche zeigt. Nach Open nennt jedes Pixel sie.</translation>
     </message>
+    <message>
+        <source>By hand the sum is exactly %1, but %2, %3 and %4 have no exact binary form: the three rounded products add up to just below %1, and truncation takes that down to %5.</source>
+        <translation>Von Hand gerechnet ist die Summe genau %1, aber %2, %3 und %4 lassen sich binär nicht genau darstellen: Die drei gerundeten Produkte ergeben knapp unter %1, und das Abschneiden macht daraus %5.</translation>
+    </message>
 </context>
 <context>
     <name>SwatchReadout</name>
@@ -651,6 +686,18 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>Color draws the ellipse in the colour you picked.</source>
         <translation>Color zeichnet die Ellipse in der gewählten Farbe.</translation>
+    </message>
+    <message>
+        <source>The swatch leaves the black part K = %1 out. The fields %2, %3, %4 lie outside 0..255, so they name no CMY colour that printing K over the swatch could give back.</source>
+        <translation>Das Farbfeld lässt den Schwarzanteil K = %1 weg. Die Felder %2, %3, %4 liegen außerhalb von 0..255, nennen also keine CMY-Farbe, die der Druck von K über das Farbfeld zurückgeben könnte.</translation>
+    </message>
+    <message>
+        <source>K is 0: there is no black part to leave out, so the swatch is the CMY colour of the fields, red %1, green %2, blue %3.</source>
+        <translation>K ist 0: Es gibt keinen Schwarzanteil wegzulassen, also zeigt das Farbfeld die CMY-Farbe der Felder, Rot %1, Grün %2, Blau %3.</translation>
+    </message>
+    <message>
+        <source>The swatch leaves the black part out: printing K = %1 over it would give back, to within the truncation, the CMY colour of the fields, %2, %3, %4, which is red %5, green %6, blue %7.</source>
+        <translation>Das Farbfeld lässt den Schwarzanteil weg: K = %1 darüber gedruckt ergäbe, bis auf das Abschneiden, wieder die CMY-Farbe der Felder, %2, %3, %4, also Rot %5, Grün %6, Blau %7.</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,25 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     </message>
 </context>
 <context>
+    <name>FieldsFromPixel</name>
+    <message>
+        <source>The whole-picture window put pixel (%1, %2), %3, into the fields as red %4, green %5 and blue %6: RGB fills the swatch with that colour.</source>
+        <translation>La ventana de la imagen entera puso el píxel (%1, %2), %3, en los campos como rojo %4, verde %5 y azul %6: RGB rellena la muestra con ese color.</translation>
+    </message>
+    <message>
+        <source>The whole-picture window put pixel (%1, %2), %3, into the fields as cyan %4, magenta %5 and yellow %6: CMY fills the swatch with that colour.</source>
+        <translation>La ventana de la imagen entera puso el píxel (%1, %2), %3, en los campos como cian %4, magenta %5 y amarillo %6: CMY rellena la muestra con ese color.</translation>
+    </message>
+    <message>
+        <source>Its alpha of %1 is left out: the swatch is opaque.</source>
+        <translation>Su alfa de %1 se deja fuera: la muestra es opaca.</translation>
+    </message>
+    <message>
+        <source>%1 puts the colour shown here into the main window&apos;s fields as red, green and blue, for RGB; %2 as cyan, magenta and yellow, 255 minus each, for CMY.</source>
+        <translation>%1 pone el color que se muestra aquí en los campos de la ventana principal como rojo, verde y azul, para RGB; %2 como cian, magenta y amarillo, 255 menos cada canal, para CMY.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>a folder that no longer exists</source>
@@ -268,6 +287,18 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>Copy colour, in its right-click menu or with %1, copies the swatch&apos;s colour as #RRGGBB text, and %2 shows this readout in a window of its own. The Menu key or Shift+F10 on a button lists both too.</source>
         <translation>«Copiar el color», en su menú del botón derecho o con %1, copia el color de la muestra como texto #RRGGBB, y %2 muestra esta lectura en una ventana propia. La tecla de menú o Mayús+F10 sobre un botón también ofrece ambas.</translation>
+    </message>
+    <message>
+        <source>Enter repeats whichever of RGB, CMY and CMYK was pressed last; before any of them, it does nothing.</source>
+        <translation>La tecla Intro repite el último de RGB, CMY y CMYK que se pulsó; antes de pulsar alguno, no hace nada.</translation>
+    </message>
+    <message>
+        <source>Put into the fields as &amp;RGB</source>
+        <translation>Poner en los campos como &amp;RGB</translation>
+    </message>
+    <message>
+        <source>Put into the fields as C&amp;MY</source>
+        <translation>Poner en los campos como C&amp;MY</translation>
     </message>
 </context>
 <context>
@@ -569,6 +600,10 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <source>The file&apos;s colour here is not kept: only that of the %1 × %2 corner the image panel shows is. After Open, every pixel gives it.</source>
         <translation>El color del archivo no se guarda aquí: solo el de la esquina de %1 × %2 que muestra el panel de la imagen. Tras Open, cada píxel lo da.</translation>
     </message>
+    <message>
+        <source>By hand the sum is exactly %1, but %2, %3 and %4 have no exact binary form: the three rounded products add up to just below %1, and truncation takes that down to %5.</source>
+        <translation>A mano la suma es exactamente %1, pero %2, %3 y %4 no tienen forma binaria exacta: los tres productos redondeados suman justo por debajo de %1, y el truncado lo baja a %5.</translation>
+    </message>
 </context>
 <context>
     <name>SwatchReadout</name>
@@ -651,6 +686,18 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>Color draws the ellipse in the colour you picked.</source>
         <translation>Color dibuja la elipse del color que elegiste.</translation>
+    </message>
+    <message>
+        <source>The swatch leaves the black part K = %1 out. The fields %2, %3, %4 lie outside 0..255, so they name no CMY colour that printing K over the swatch could give back.</source>
+        <translation>La muestra deja fuera la parte negra K = %1. Los campos %2, %3, %4 quedan fuera de 0..255, así que no nombran ningún color CMY que imprimir K sobre la muestra pudiera devolver.</translation>
+    </message>
+    <message>
+        <source>K is 0: there is no black part to leave out, so the swatch is the CMY colour of the fields, red %1, green %2, blue %3.</source>
+        <translation>K es 0: no hay parte negra que dejar fuera, así que la muestra es el color CMY de los campos, rojo %1, verde %2, azul %3.</translation>
+    </message>
+    <message>
+        <source>The swatch leaves the black part out: printing K = %1 over it would give back, to within the truncation, the CMY colour of the fields, %2, %3, %4, which is red %5, green %6, blue %7.</source>
+        <translation>La muestra deja fuera la parte negra: imprimir K = %1 sobre ella devolvería, salvo el truncado, el color CMY de los campos, %2, %3, %4, es decir, rojo %5, verde %6, azul %7.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,25 @@ void PictureViewer::AddMenuItem(MenuItem& item) {
     insertAction(&close_, &item);  // Close stays last
 }
 
+void PictureViewer::AddProbeMenuItem(MenuItem& item) {
+    AddMenuItem(item);
+    probeItems_.push_back(&item);
+    EnableProbeItems();
+}
+
+std::optional<Point> PictureViewer::Probe() const {
+    if (picture_ == nullptr || !probeShown_) {
+        return std::nullopt;
+    }
+    return Point{probe_.x(), probe_.y()};
+}
+
+void PictureViewer::EnableProbeItems() {
+    for (MenuItem* item : probeItems_) {
+        item->SetEnabled(Probe().has_value());
+    }
+}
+
 void PictureViewer::MoveProbe(QPoint pixel) {
     if (pictureSize_.isEmpty()) {
         return;
@@ -162,6 +181,7 @@ void PictureViewer::ScrollToProbe() {
 }
 
 void PictureViewer::ReadProbe() {
+    EnableProbeItems();
     if (picture_ == nullptr) {
         readoutLine_.clear();
         setAccessibleDescription(
@@ -187,7 +207,16 @@ void PictureViewer::PlaceReadoutLine() {
     // Laid out as if a scroll bar showed beside it, whether or not one does, so that the line's
     // height does not change with the zoom.
     const int lineWidth = width() - verticalScrollBar()->sizeHint().width();
-    const int height = readoutLine_.text().isEmpty() ? 0 : readoutLine_.heightForWidth(lineWidth);
+    // Readouts differ in their number of lines. The line keeps the height of the tallest one
+    // at this width, so that the picture does not move under the pointer from pixel to pixel.
+    if (lineWidth != readoutWidth_) {
+        readoutWidth_ = lineWidth;
+        readoutHeight_ = 0;
+    }
+    if (!readoutLine_.text().isEmpty()) {
+        readoutHeight_ = std::max(readoutHeight_, readoutLine_.heightForWidth(lineWidth));
+    }
+    const int height = readoutLine_.text().isEmpty() ? 0 : readoutHeight_;
     if (height != viewportMargins().bottom()) {
         setViewportMargins(0, 0, 0, height);
     }

@@ -5,7 +5,9 @@
 #include <QPoint>
 #include <QSize>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/toolkit/MenuItem.h"
 #include "platform/types/Bitmap.h"
@@ -33,6 +35,11 @@ public:
     void Open();
     // Adds an item to the window's context menu; its shortcut works in the window.
     void AddMenuItem(MenuItem& item);
+    // The same for an item that acts on the probe's pixel: enabled only while the probe shows on
+    // a picture.
+    void AddProbeMenuItem(MenuItem& item);
+    // The picture's pixel under the probe, while the probe shows on a picture.
+    std::optional<Point> Probe() const;
 
 private:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +53,8 @@ private:
     void ScrollToProbe();
     // Shows the probe's readout under the picture and tells screen readers of it.
     void ReadProbe();
+    // Enables the probe's items while it shows on a picture.
+    void EnableProbeItems();
     // Makes room under the picture for the readout's lines.
     void PlaceReadoutLine();
     // Where the picture's pixel lies in the window, at the current zoom.
@@ -69,6 +78,8 @@ private:
     QPoint probe_;
     bool probeShown_ = false;  // from the first move of the pointer or an arrow key
     QLabel readoutLine_;
+    int readoutWidth_ = 0;   // the line's width, for which
+    int readoutHeight_ = 0;  // it has the height of the tallest readout so far
     double zoom_ = 1;
     bool fitting_ = true;  // refits as the window is resized, until the user zooms
     QString noPictureText_;
@@ -77,4 +88,5 @@ private:
     MenuItem actualSize_;
     MenuItem fitToWindow_;
     MenuItem close_;
+    std::vector<MenuItem*> probeItems_;
 };
