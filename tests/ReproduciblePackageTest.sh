@@ -2,8 +2,9 @@
 # Makes the Debian package twice from the committed HEAD, with everything around the build that
 # should not matter made different: the build folder's path, the time zone, the locale, the umask,
 # the sources' modification times and the time of the build itself. The two packages must be the
-# same bytes; where they differ, this shows how: the package's members, the files' names, modes,
-# owners and times, the gzip headers, and which files' contents differ.
+# same bytes, with every time in them the commit's; where they differ, this shows how: the
+# package's members, the files' names, modes, owners and times, the gzip headers, and which
+# files' contents differ.
 # Usage: ReproduciblePackageTest.sh REPOSITORY SCRATCH_DIR
 set -euo pipefail
 repo=$(cd "$1" && pwd) scratch=$2
@@ -31,7 +32,31 @@ make_package "$scratch/a/colourlab" "$one" 022 "2026-12-20 10:00:00 UTC" \
 make_package "$scratch/a much/longer/path/to/colourlab" "$two" 077 "2027-01-01 23:59:59 UTC" \
     TZ=Pacific/Kiritimati LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 sha256sum "$one" "$two"
-cmp -s "$one" "$two" && exit 0
+if cmp -s "$one" "$two"; then
+    # Every time in the package is the commit's: the ar members' and the files' in each tar
+    # member; the gzip headers hold none (0), as gzip -n leaves them, or the commit's.
+    python3 - "$one" "$(git -C "$repo" log -1 --format=%ct "$commit")" <<'EOF_PYTHON'
+import gzip, io, sys, tarfile
+data, expected = open(sys.argv[1], "rb").read(), int(sys.argv[2])
+times, at = [], 8
+while at < len(data):
+    name, mtime = data[at:at + 16].decode().strip(), int(data[at + 16:at + 28])
+    size = int(data[at + 48:at + 58])
+    member = data[at + 60:at + 60 + size]
+    times.append((name, mtime))
+    if name.endswith(".tar.gz"):
+        header_time = int.from_bytes(member[4:8], "little")
+        times.append((name + " gzip header", header_time if header_time != 0 else expected))
+        with tarfile.open(fileobj=io.BytesIO(gzip.decompress(member))) as tar:
+            times += [(name + ": " + entry.name, entry.mtime) for entry in tar]
+    at += 60 + size + size % 2
+wrong = [f"{name}: {mtime}" for name, mtime in times if mtime != expected]
+if wrong:
+    print(f"Times in the package that are not the commit's, {expected}:", *wrong, sep="\n")
+    sys.exit(1)
+EOF_PYTHON
+    exit
+fi
 
 echo "The two packages differ:"
 if command -v diffoscope >/dev/null; then
