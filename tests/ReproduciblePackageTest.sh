@@ -21,7 +21,9 @@ make_package() {
     git -C "$folder" checkout -q --detach "$commit"
     # A checkout gives its files the time of the checkout; the package must take none of them.
     find "$folder" -path "$folder/.git" -prune -o -exec touch -h -d "$sources_time" {} +
-    (umask "$umask" && cd "$folder" && env "$@" scripts/package) >"$deb.log" 2>&1 ||
+    # The package's time is the commit's, not one given from outside.
+    (umask "$umask" && cd "$folder" && env -u SOURCE_DATE_EPOCH "$@" scripts/package) \
+        >"$deb.log" 2>&1 ||
         { cat "$deb.log"; echo "scripts/package failed in $folder"; exit 1; }
     cp "$folder"/build/release/colourlab_*.deb "$deb"
 }
