@@ -17,7 +17,7 @@ mkdir -p "$scratch"
 make_package() {
     local folder=$1 deb=$2 umask=$3 sources_time=$4
     shift 4
-    git clone -q --shared "$repo" "$folder"
+    git clone -q --shared --no-checkout "$repo" "$folder"
     git -C "$folder" checkout -q --detach "$commit"
     # A checkout gives its files the time of the checkout; the package must take none of them.
     find "$folder" -path "$folder/.git" -prune -o -exec touch -h -d "$sources_time" {} +
