@@ -199,12 +199,19 @@ struct Yardstick {
 };
 
 void PrintFileHeader(const std::string& title) {
-    std::printf("\n%-40s %11s %11s %9s %9s %9s\n", title.c_str(), "first rows", "finished",
-                "/alone", "/Open", "peak MiB");
+    std::printf("\n%-40s %13s %11s %11s %9s %9s %9s %9s\n", title.c_str(), "early picture",
+                "first rows", "finished", "/alone", "early/alone", "/Open", "peak MiB");
 }
 
-void PrintFileRow(const std::string& name, double firstRows, double finished,
-                  const Yardstick& alone, double open, const std::string& peak = "") {
+// The times of one row of a file's table, in seconds; none where 0.
+struct FileTimes {
+    double earlyPicture = 0;
+    double firstRows = 0;
+    double finished = 0;
+};
+
+void PrintFileRow(const std::string& name, const FileTimes& times, const Yardstick& alone,
+                  double open, const std::string& peak = "") {
     const auto milliseconds = [](double seconds) {
         char text[16] = "";
         if (seconds > 0) {
@@ -219,9 +226,11 @@ void PrintFileRow(const std::string& name, double firstRows, double finished,
         }
         return std::string(text);
     };
-    std::printf("%-40s %11s %11s %9s %9s %9s\n", name.c_str(), milliseconds(firstRows).c_str(),
-                milliseconds(finished).c_str(), ratio(finished, alone.seconds).c_str(),
-                ratio(finished, open).c_str(), peak.c_str());
+    std::printf("%-40s %13s %11s %11s %9s %9s %9s %9s\n", name.c_str(),
+                milliseconds(times.earlyPicture).c_str(), milliseconds(times.firstRows).c_str(),
+                milliseconds(times.finished).c_str(), ratio(times.finished, alone.seconds).c_str(),
+                ratio(times.earlyPicture, alone.seconds).c_str(),
+                ratio(times.finished, open).c_str(), peak.c_str());
 }
 
 Yardstick Djpeg(const std::string& path) {
@@ -255,7 +264,9 @@ Yardstick Libpng(const std::string& path) {
 
 // Times the image commands of the real main window, clicked as a user clicks them. The panel
 // reports each drawing; the first rows are shown at the first drawing that already shows what
-// the panel shows once the command has finished.
+// the panel shows once the command has finished, and the early picture at the first that shows
+// any picture other than the one shown before the click (the test pictures are never of one
+// colour, as the cleared panel is).
 class WindowCommands {
 public:
     WindowCommands()
@@ -263,12 +274,13 @@ public:
         window_.show();
         panel_.AddShownChange([this] {
             if (recording_) {
-                drawings_.push_back({Clock::now(), PanelPrint()});
+                drawings_.push_back({Clock::now(), PanelPrint(), PanelIsOneColour()});
             }
         });
     }
 
     struct Figures {
+        double earlyPicture = 0;
         double firstRows = 0;
         double finished = 0;
         long peakKiB = 0;  // the window's whole process, as a user has it
@@ -277,6 +289,7 @@ public:
     // Clicks the button; the command has finished when the click returns.
     Figures Click(const QString& caption) {
         QPushButton* const button = Button(caption);
+        const std::size_t before = PanelPrint();
         drawings_.clear();
         ResetPeakResident();
         recording_ = true;
@@ -292,7 +305,12 @@ public:
         const std::size_t shown = PanelPrint();
         const auto first = std::ranges::find(drawings_, shown, &Drawing::print);
         const Clock::time_point firstRows = first == drawings_.end() ? end : first->at;
-        return {std::chrono::duration<double>(firstRows - start).count(),
+        const auto early = std::ranges::find_if(drawings_, [before](const Drawing& drawing) {
+            return !drawing.oneColour && drawing.print != before;
+        });
+        const Clock::time_point earlyPicture = early == drawings_.end() ? end : early->at;
+        return {std::chrono::duration<double>(earlyPicture - start).count(),
+                std::chrono::duration<double>(firstRows - start).count(),
                 std::chrono::duration<double>(end - start).count(), peakKiB};
     }
 
@@ -300,6 +318,7 @@ private:
     struct Drawing {
         Clock::time_point at;
         std::size_t print;
+        bool oneColour;
     };
 
     QPushButton* Button(const QString& caption) {
@@ -316,6 +335,12 @@ private:
         const std::span<const std::uint32_t> pixels = shown.Pixels();
         return std::hash<std::string_view>()(
             {reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()});
+    }
+
+    bool PanelIsOneColour() {
+        const Bitmap shown = panel_.Kept();
+        const std::span<const std::uint32_t> pixels = shown.Pixels();
+        return std::ranges::adjacent_find(pixels, std::not_equal_to<>()) == pixels.end();
     }
 
     ErrorReportCapture errors_;
@@ -341,11 +366,13 @@ std::vector<WindowCommands::Figures> MeasureClicks(WindowCommands& window) {
     }
     std::vector<WindowCommands::Figures> figures;
     for (auto& runs : clicks) {
+        std::ranges::sort(runs, {}, &WindowCommands::Figures::earlyPicture);
+        const double earlyPicture = runs[runs.size() / 2].earlyPicture;
         std::ranges::sort(runs, {}, &WindowCommands::Figures::firstRows);
         const double firstRows = runs[runs.size() / 2].firstRows;
         std::ranges::sort(runs, {}, &WindowCommands::Figures::finished);
         const double finished = runs[runs.size() / 2].finished;
-        figures.push_back({firstRows, finished,
+        figures.push_back({earlyPicture, firstRows, finished,
                            std::ranges::max(runs, {}, &WindowCommands::Figures::peakKiB).peakKiB});
     }
     return figures;
@@ -369,22 +396,23 @@ void MeasureFile(const std::string& title, const std::string& path, const Yardst
     std::filesystem::create_hard_link(path, PictureFileName);
     PrintFileHeader(title);
     if (alone.seconds > 0) {
-        PrintFileRow(alone.name, 0, alone.seconds, alone, 0);
+        PrintFileRow(alone.name, {.finished = alone.seconds}, alone, 0);
     } else {
         std::printf("%s\n", alone.name.c_str());
     }
     const std::vector<WindowCommands::Figures> clicked = MeasureClicks(window);
     for (std::size_t command = 0; command < clicked.size(); ++command) {
+        const WindowCommands::Figures& figures = clicked[command];
         PrintFileRow(std::string("\"") + commands[command] + "\" clicked in the window",
-                     clicked[command].firstRows, clicked[command].finished, alone,
-                     clicked[0].finished, MiB(clicked[command].peakKiB));
+                     {figures.earlyPicture, figures.firstRows, figures.finished}, alone,
+                     clicked[0].finished, MiB(figures.peakKiB));
     }
     const ProcessRun whole = MedianProcessRun({LoadAndFilterPath(), path});
     if (whole.succeeded) {
         const std::size_t space = whole.output.find(' ');
-        PrintFileRow("colourlab_load_and_filter (process)", 0, whole.seconds, alone, 0,
+        PrintFileRow("colourlab_load_and_filter (process)", {.finished = whole.seconds}, alone, 0,
                      MiB(std::stol(whole.output.substr(0, space))));
-        PrintFileRow("  its decoder process", 0, 0, alone, 0,
+        PrintFileRow("  its decoder process", {}, alone, 0,
                      MiB(std::stol(whole.output.substr(space + 1))));
     }
 }
