@@ -240,6 +240,70 @@ TEST_F(LoadBitmapTest, AProgressiveJpegTellsItsScansAsItReadsThem) {
     }
 }
 
+// A progressive JPEG shows its corner early, after its first scan and again as later scans sharpen
+// it, each picture coarser than the file's own corner, before any row; the image and its corner
+// then end with exactly the pixels Qt's own decoder gives.
+TEST_F(LoadBitmapTest, AProgressiveJpegShowsItsCornerScanByScanAndEndsWithItsOwnPixels) {
+    const struct {
+        const char* file;
+        QImage picture;
+    } cases[] = {
+        {"colour", Photo(701, 451, QImage::Format_RGB32)},
+        {"grey", Photo(701, 451, QImage::Format_Grayscale8)},
+        {"smaller than the corner", Photo(120, 81, QImage::Format_RGB32)},
+    };
+    const Size asked{296, 200};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QImageWriter writer(QString::fromStdString(PathOf("motyl.jpg")), "JPEG");
+        writer.setQuality(90);
+        writer.setProgressiveScanWrite(true);
+        ASSERT_TRUE(writer.write(c.picture));
+        const Size corner{std::min(asked.width, c.picture.width()),
+                          std::min(asked.height, c.picture.height())};
+        std::vector<Bitmap> early;
+        std::vector<Bitmap> corners;
+        std::int32_t scansRead = 0;
+        std::int32_t scans = 0;
+        bool rowsArrived = false;
+        const Bitmap loaded = LoadBitmap(
+            PathOf("motyl.jpg"),
+            {.corner = asked,
+             .cornerArrived =
+                 [&](const Bitmap& pixels) { corners.push_back(pixels.TopLeft(asked)); },
+             .earlyPicture =
+                 [&](const Bitmap& pixels) {
+                     EXPECT_FALSE(rowsArrived);
+                     EXPECT_TRUE(corners.empty());
+                     EXPECT_LE(std::ssize(early), scansRead);
+                     early.push_back(pixels.TopLeft(asked));
+                 },
+             .rowsArrived = [&](Bitmap&, std::int32_t, std::int32_t) { rowsArrived = true; },
+             .scansRead =
+                 [&](std::int32_t read, std::int32_t all) {
+                     scansRead = read;
+                     scans = all;
+                 }});
+        ExpectSamePixels(loaded, QImage(QString::fromStdString(PathOf("motyl.jpg"))));
+        ASSERT_EQ(corners.size(), 1u);
+        ASSERT_GE(early.size(), 2u);
+        EXPECT_LT(std::ssize(early), scans);
+        for (const Bitmap& picture : early) {
+            ASSERT_EQ(picture.Width(), corner.width);
+            ASSERT_EQ(picture.Height(), corner.height);
+        }
+        const auto differs = [&](const Bitmap& picture) {
+            return !std::ranges::equal(picture.Pixels(), corners[0].Pixels());
+        };
+        EXPECT_TRUE(differs(early.front()));
+        for (std::int32_t y = 0; y < corner.height; ++y) {
+            ASSERT_TRUE(std::equal(loaded.ScanLine(y), loaded.ScanLine(y) + corner.width,
+                                   corners[0].ScanLine(y)))
+                << "row " << y;
+        }
+    }
+}
+
 TEST_F(LoadBitmapTest, FilesThatAreNotLoadableImagesGiveAnImageErrorSayingWhy) {
     Save(Photo(64, 48, QImage::Format_RGB32), "real.jpg", "JPEG", 90);
     Save(Photo(64, 48, QImage::Format_RGB32), "real.png", "PNG");
