@@ -133,6 +133,56 @@ TEST_F(ImageCommands, WhatThePanelShowsEarlyIsWhatTheCommandEndsWith) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+// A progressive JPEG's corner shows early, coarser, after its first scans and before its rows, as
+// each command shows the picture: "BW" never draws a picture that is not grey. Each command ends
+// with the file's own pixels, as the command shows them.
+TEST_F(ImageCommands, AProgressiveJpegShowsEarlyPicturesAsTheCommandShowsThem) {
+    QImageWriter writer(PictureFileName, "JPEG");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(TestPicture(1000, 700).convertToFormat(QImage::Format_RGB32)));
+    const QImage decoded(PictureFileName);
+    std::vector<QImage> drawings;
+    Panel("pictureBox2").AddShownChange([&] { drawings.push_back(Shown("pictureBox2")); });
+    const auto isGrey = [](const QImage& drawing) {
+        for (int y = 0; y < drawing.height(); ++y) {
+            for (int x = 0; x < drawing.width(); ++x) {
+                const QRgb pixel = drawing.pixel(x, y);
+                if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    struct Case {
+        const char* command;
+        std::function<Color(Color)> map;
+        bool grey;
+    };
+    for (const Case& c :
+         {Case{"Open", Opaque, false}, {"BW", GrayPixel, true}, {"Sepia", SepiaPixel, false}}) {
+        SCOPED_TRACE(c.command);
+        const QImage before = Shown("pictureBox2");
+        drawings.clear();
+        Click(c.command);
+        ExpectShown(decoded, c.map);
+        const QImage after = Shown("pictureBox2");
+        QImage cleared = after;
+        cleared.fill(Panel("pictureBox2").BackColor().ToArgb());
+        int early = 0;
+        for (const QImage& drawing : drawings) {
+            if (drawing == before || drawing == cleared || drawing == after) {
+                continue;
+            }
+            ++early;
+            EXPECT_TRUE(!c.grey || isGrey(drawing)) << "early picture " << early;
+        }
+        EXPECT_GE(early, 1);
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 // A progressive JPEG reads all its scans before its first row: a load of one that takes longer
 // than half a second says how many it has read, then how many rows have arrived, and says nothing
 // of loading once it is over. The picture is large noise, whose scans take seconds to read.
@@ -219,13 +269,16 @@ protected:
     }
 
     // A JPEG of noise, which takes a while to decode, tall enough that the panel's rows arrive
-    // long before the last.
-    static QByteArray TallJpeg() {
+    // long before the last; a progressive one shows early pictures long before its rows.
+    static QByteArray TallJpeg(bool progressive = false) {
         const QImage picture = Noise(3000, 4000);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "JPEG", 90);
+        QImageWriter writer(&buffer, "JPEG");
+        writer.setQuality(90);
+        writer.setProgressiveScanWrite(progressive);
+        writer.write(picture);
         return bytes;
     }
 
@@ -261,18 +314,20 @@ TEST_F(LoadsThatEndEarly, ATruncatedFilesFirstRowsShowOnlyWhileItLoads) {
 }
 
 // Escape during a load stops it: the decoder ends at once, the panel ends as after a failed load,
-// and nothing is reported, since the user asked for it.
+// and nothing is reported, since the user asked for it; for a progressive JPEG, pressed while it
+// shows an early picture.
 TEST_F(LoadsThatEndEarly, EscapeStopsALoadWithoutAReport) {
     const QImage before = TestPicture(60, 40).convertToFormat(QImage::Format_RGB32);
-    const QByteArray jpeg = TallJpeg();
-    for (const EndingCase& c : endingCases) {
-        SCOPED_TRACE(c.command);
-        Prepare(before, jpeg);
-        escapeOnEarlyRows = true;
-        Click(c.command);
-        EXPECT_FALSE(escapeOnEarlyRows) << "Escape was never pressed";
-        ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
-        EXPECT_TRUE(TakeErrors().empty());
-        EXPECT_TRUE(waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD) << "a decoder is left";
-    }
+    for (const bool progressive : {false, true})
+        for (const EndingCase& c : endingCases) {
+            SCOPED_TRACE(std::string(c.command) + (progressive ? ", progressive" : ""));
+            Prepare(before, TallJpeg(progressive));
+            escapeOnEarlyRows = true;
+            Click(c.command);
+            EXPECT_FALSE(escapeOnEarlyRows) << "Escape was never pressed";
+            ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
+            EXPECT_TRUE(TakeErrors().empty());
+            EXPECT_TRUE(waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD)
+                << "a decoder is left";
+        }
 }
