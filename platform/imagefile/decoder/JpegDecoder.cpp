@@ -503,7 +503,7 @@ private:
     }
 
     // After the first scan, after the first that leaves no component without data, and after each
-    // that brings another quarter of the file, but never after the last, which the rows show.
+    // that brings another eighth of the file, but never after the last, which the rows show.
     bool WorthShowing() {
         const int scan = session_.info.input_scan_number;
         if (picture_.empty() || scan >= session_.scans) {
@@ -512,7 +512,7 @@ private:
         const bool first = shown_ == 0;
         const bool everyComponent = !sawEveryComponent_ && SawEveryComponent(session_);
         sawEveryComponent_ = SawEveryComponent(session_);
-        const bool quarter = BytesRead() - bytesWhenShown_ >= session_.file->Size() / 4;
+        const bool quarter = BytesRead() - bytesWhenShown_ >= session_.file->Size() / 8;
         return first || everyComponent || quarter;
     }
 
@@ -530,6 +530,9 @@ private:
         if (setjmp(session_.failed) != 0) {
             return false;
         }
+        // Smoothing the blocks of coefficients still missing costs more than the rest of the
+        // corner's making; the early pictures show their blocks instead.
+        session_.info.do_block_smoothing = FALSE;
         jpeg_start_output(&session_.info, session_.info.input_scan_number);
         const std::size_t width = session_.info.output_width;
         const auto height = static_cast<JDIMENSION>(corner_.height);
@@ -551,6 +554,7 @@ private:
         if (setjmp(session_.failed) != 0) {
             return false;
         }
+        session_.info.do_block_smoothing = TRUE;
         jpeg_start_output(&session_.info, session_.info.input_scan_number);
         return true;
     }
