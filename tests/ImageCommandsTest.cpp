@@ -16,6 +16,7 @@
 #include "imaging/ImageCommands.h"
 #include "imaging/PixelFilters.h"
 #include "tests/MainWindowDriver.h"
+#include "tests/TestFileMakers.h"
 #include "tests/TestPicture.h"
 
 namespace {
@@ -133,15 +134,17 @@ TEST_F(ImageCommands, WhatThePanelShowsEarlyIsWhatTheCommandEndsWith) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
-// A progressive JPEG's corner shows early, coarser, after its first scans and before its rows, as
-// each command shows the picture: "BW" never draws a picture that is not grey. Each command ends
-// with the file's own pixels, as the command shows them.
-TEST_F(ImageCommands, AProgressiveJpegShowsEarlyPicturesAsTheCommandShowsThem) {
-    QImageWriter writer(PictureFileName, "JPEG");
+// A progressive JPEG's or an interlaced PNG's corner shows early, coarser, after its first scans
+// or passes and before its rows, as each command shows the picture: "BW" never draws a picture that
+// is not grey. Each command ends with the file's own pixels, as the command shows them.
+TEST_F(ImageCommands, ProgressiveAndInterlacedFilesShowEarlyPicturesAsTheCommandShowsThem) {
+    const QImage picture = TestPicture(1000, 700).convertToFormat(QImage::Format_RGB32);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    QImageWriter writer(&buffer, "JPEG");
     writer.setQuality(90);
     writer.setProgressiveScanWrite(true);
-    ASSERT_TRUE(writer.write(TestPicture(1000, 700).convertToFormat(QImage::Format_RGB32)));
-    const QImage decoded(PictureFileName);
+    ASSERT_TRUE(writer.write(picture));
     std::vector<QImage> drawings;
     Panel("pictureBox2").AddShownChange([&] { drawings.push_back(Shown("pictureBox2")); });
     const auto isGrey = [](const QImage& drawing) {
@@ -160,25 +163,33 @@ TEST_F(ImageCommands, AProgressiveJpegShowsEarlyPicturesAsTheCommandShowsThem) {
         std::function<Color(Color)> map;
         bool grey;
     };
-    for (const Case& c :
-         {Case{"Open", Opaque, false}, {"BW", GrayPixel, true}, {"Sepia", SepiaPixel, false}}) {
-        SCOPED_TRACE(c.command);
-        const QImage before = Shown("pictureBox2");
-        drawings.clear();
-        Click(c.command);
-        ExpectShown(decoded, c.map);
-        const QImage after = Shown("pictureBox2");
-        QImage cleared = after;
-        cleared.fill(Panel("pictureBox2").BackColor().ToArgb());
-        int early = 0;
-        for (const QImage& drawing : drawings) {
-            if (drawing == before || drawing == cleared || drawing == after) {
-                continue;
+    for (const auto& [format, file] :
+         {std::pair{"progressive JPEG", jpeg}, {"interlaced PNG", InterlacedPng(picture)}}) {
+        QFile saved(PictureFileName);
+        ASSERT_TRUE(saved.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(saved.write(file), file.size());
+        saved.close();
+        const QImage decoded(PictureFileName);
+        for (const Case& c :
+             {Case{"Open", Opaque, false}, {"BW", GrayPixel, true}, {"Sepia", SepiaPixel, false}}) {
+            SCOPED_TRACE(std::string(format) + ", " + c.command);
+            const QImage before = Shown("pictureBox2");
+            drawings.clear();
+            Click(c.command);
+            ExpectShown(decoded, c.map);
+            const QImage after = Shown("pictureBox2");
+            QImage cleared = after;
+            cleared.fill(Panel("pictureBox2").BackColor().ToArgb());
+            int early = 0;
+            for (const QImage& drawing : drawings) {
+                if (drawing == before || drawing == cleared || drawing == after) {
+                    continue;
+                }
+                ++early;
+                EXPECT_TRUE(!c.grey || isGrey(drawing)) << "early picture " << early;
             }
-            ++early;
-            EXPECT_TRUE(!c.grey || isGrey(drawing)) << "early picture " << early;
+            EXPECT_GE(early, 1);
         }
-        EXPECT_GE(early, 1);
     }
     EXPECT_TRUE(TakeErrors().empty());
 }

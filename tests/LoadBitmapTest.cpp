@@ -304,6 +304,48 @@ TEST_F(LoadBitmapTest, AProgressiveJpegShowsItsCornerScanByScanAndEndsWithItsOwn
     }
 }
 
+// An interlaced PNG shows its corner after each pass but the last has gone over the corner's rows,
+// in blocks that each later pass makes smaller, then its own corner ahead of the rows once the
+// last pass has given it; the image is exactly the file's.
+TEST_F(LoadBitmapTest, AnInterlacedPngShowsItsCornerPassByPass) {
+    const Size asked{296, 200};
+    for (const QImage& picture :
+         {Photo(701, 451, QImage::Format_RGB32), Photo(5, 3, QImage::Format_RGB32)}) {
+        SCOPED_TRACE(std::to_string(picture.width()) + " x " + std::to_string(picture.height()));
+        WriteBytes("motyl.jpg", InterlacedPng(picture));
+        std::vector<Bitmap> early;
+        std::vector<Bitmap> corners;
+        bool rowsArrived = false;
+        const Bitmap loaded = LoadBitmap(
+            PathOf("motyl.jpg"),
+            {.corner = asked,
+             .cornerArrived =
+                 [&](const Bitmap& pixels) {
+                     EXPECT_FALSE(rowsArrived);
+                     corners.push_back(pixels.TopLeft(asked));
+                 },
+             .earlyPicture =
+                 [&](const Bitmap& pixels) {
+                     EXPECT_FALSE(rowsArrived);
+                     EXPECT_TRUE(corners.empty());
+                     early.push_back(pixels.TopLeft(asked));
+                 },
+             .rowsArrived = [&](Bitmap&, std::int32_t, std::int32_t) { rowsArrived = true; }});
+        ExpectSamePixels(loaded, picture.convertToFormat(QImage::Format_RGB888));
+        ASSERT_EQ(early.size(), 6u);
+        ASSERT_EQ(corners.size(), 1u);
+        const Bitmap& corner = corners[0];
+        // After the first pass every pixel stands for its block of 8 x 8.
+        for (std::int32_t y = 0; y < corner.Height(); ++y) {
+            for (std::int32_t x = 0; x < corner.Width(); ++x) {
+                ASSERT_EQ(early[0].GetPixel(x, y), loaded.GetPixel(x / 8 * 8, y / 8 * 8))
+                    << x << ", " << y;
+                ASSERT_EQ(corner.GetPixel(x, y), loaded.GetPixel(x, y)) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(LoadBitmapTest, FilesThatAreNotLoadableImagesGiveAnImageErrorSayingWhy) {
     Save(Photo(64, 48, QImage::Format_RGB32), "real.jpg", "JPEG", 90);
     Save(Photo(64, 48, QImage::Format_RGB32), "real.png", "PNG");

@@ -41,3 +41,10 @@ public:
 
 // Puts a whole decoded image into the sink, for decoders that make the image before it can go.
 void SendImage(const Bitmap& image, RowSink& sink);
+// Puts the rows of such an image into the sink, which Begin has already been given its size.
+void SendRows(const Bitmap& image, RowSink& sink);
+
+// Hands the sink the corner of an image decoded in passes over the whole image, as its passes so
+// far have made it: each pixel as the first of its block of `block`, which those passes have set.
+// With blocks of one pixel the corner is the image's own, and goes ahead of the rows.
+void SendCornerInBlocks(const Bitmap& image, Size block, RowSink& sink);
