@@ -346,6 +346,51 @@ TEST_F(LoadBitmapTest, AnInterlacedPngShowsItsCornerPassByPass) {
     }
 }
 
+// An interlaced GIF shows its screen's corner after each of its first three passes, each row read
+// standing for the rows down to the next one read, transparent wherever its image does not reach.
+TEST_F(LoadBitmapTest, AnInterlacedGifShowsItsCornerPassByPass) {
+    const Size asked{296, 200};
+    const struct {
+        const char* what;
+        int screenWidth, screenHeight, width, height;
+    } cases[] = {{"image wider and taller than the corner", 400, 300, 400, 300},
+                 {"image narrower than the corner on a wider screen", 300, 210, 250, 205}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes("motyl.jpg",
+                   CheckerGif(c.screenWidth, c.screenHeight, c.width, c.height, -1, -1, true));
+        std::vector<Bitmap> early;
+        bool rowsArrived = false;
+        const Bitmap loaded = LoadBitmap(
+            PathOf("motyl.jpg"),
+            {.corner = asked,
+             .earlyPicture =
+                 [&](const Bitmap& pixels) {
+                     EXPECT_FALSE(rowsArrived);
+                     early.push_back(pixels.TopLeft(asked));
+                 },
+             .rowsArrived = [&](Bitmap&, std::int32_t, std::int32_t) { rowsArrived = true; }});
+        ASSERT_EQ(early.size(), 3u);
+        const int blockRows[] = {8, 4, 2};
+        for (std::size_t pass = 0; pass < early.size(); ++pass) {
+            SCOPED_TRACE("after pass " + std::to_string(pass + 1));
+            ASSERT_EQ(early[pass].Width(), asked.width);
+            ASSERT_EQ(early[pass].Height(), asked.height);
+            for (int y = 0; y < asked.height; ++y) {
+                for (int x = 0; x < asked.width; ++x) {
+                    const std::uint32_t expected =
+                        x < c.width && y < c.height
+                            ? CheckerColour(x, y / blockRows[pass] * blockRows[pass])
+                            : 0u;
+                    ASSERT_EQ(early[pass].GetPixel(x, y).ToArgb(), expected) << x << ", " << y;
+                }
+            }
+        }
+        ASSERT_EQ(loaded.GetPixel(asked.width - 1, 1).ToArgb(),
+                  asked.width - 1 < c.width ? CheckerColour(asked.width - 1, 1) : 0u);
+    }
+}
+
 TEST_F(LoadBitmapTest, FilesThatAreNotLoadableImagesGiveAnImageErrorSayingWhy) {
     Save(Photo(64, 48, QImage::Format_RGB32), "real.jpg", "JPEG", 90);
     Save(Photo(64, 48, QImage::Format_RGB32), "real.png", "PNG");
