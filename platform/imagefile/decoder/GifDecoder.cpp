@@ -193,7 +193,7 @@ void SendCornerSoFar(const FrameRows& rows, int blockRows, const GifImageDesc& f
          ++y) {
         const GifPixelType* indices = rows.ReadRow((y - frame.Top) / blockRows * blockRows);
         std::transform(indices + (left - frame.Left), indices + (right - frame.Left),
-                       &pixels[static_cast<std::size_t>(y) * corner.width + left],
+                       &pixels[static_cast<std::size_t>(y * corner.width + left)],
                        [&palette](GifPixelType index) { return palette.colours[index]; });
     }
     sink.SendEarlyPicture(pixels);

@@ -25,7 +25,7 @@ void SendCornerInBlocks(const Bitmap& image, Size block, RowSink& sink) {
                                       static_cast<std::size_t>(corner.height));
     for (std::int32_t y = 0; y < corner.height; ++y) {
         const std::uint32_t* from = image.ScanLine(y / block.height * block.height);
-        std::uint32_t* to = pixels.data() + static_cast<std::size_t>(y) * corner.width;
+        std::uint32_t* to = pixels.data() + static_cast<std::size_t>(y * corner.width);
         for (std::int32_t x = 0; x < corner.width; ++x) {
             to[x] = from[x / block.width * block.width];
         }
