@@ -16,6 +16,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
+#include <csetjmp>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -424,8 +425,8 @@ struct PictureFile {
     std::int32_t width;
     std::int32_t height;
     const char* format;
-    int quality;  // the format's own default for PNG
-    bool progressive = false;
+    int quality;               // the format's own default for PNG
+    bool progressive = false;  // a JPEG's scans, or a PNG's interlaced passes
 };
 
 // Whether the JPEG file is progressive: its frame header, found by stepping from segment to
@@ -455,7 +456,43 @@ bool IsProgressiveJpeg(const std::string& path) {
     }
 }
 
+// Writes the rows; on an error libpng longjmps back here, leaving only this frame and its own,
+// which hold plain data alone.
+bool WritePngGuarded(png_structp png, png_infop info, FILE* out, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
+    png_init_io(png, out);
+    png_set_rows(png, info, rows);
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    return true;
+}
+
+// Qt's PNG writer does not interlace: libpng's own writer does, at its default compression.
+bool WriteInterlacedPng(const std::string& path, const QImage& photo) {
+    const QImage rgb = photo.convertToFormat(QImage::Format_RGB888);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < rgb.height(); ++y) {
+        rows.push_back(const_cast<png_bytep>(rgb.constScanLine(y)));
+    }
+    FILE* const out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) {
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.width()),
+                 static_cast<png_uint_32>(rgb.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const bool written = WritePngGuarded(png, info, out, rows.data());
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(out) == 0 && written;
+}
+
 bool WritePicture(const PictureFile& file) {
+    if (file.progressive && std::string(file.format) == "PNG") {
+        return WriteInterlacedPng(file.path, SyntheticPhoto(file.width, file.height));
+    }
     QImageWriter writer(QString::fromStdString(file.path), file.format);
     writer.setQuality(file.quality);
     writer.setProgressiveScanWrite(file.progressive);
@@ -465,13 +502,14 @@ bool WritePicture(const PictureFile& file) {
 void MeasureFiles() {
     QTemporaryDir directory;
     std::filesystem::current_path(directory.path().toStdString());
-    // A progressive JPEG's rows are final only once its last scan is read, so its first rows come
-    // late.
+    // A progressive JPEG's rows are final only once its last scan is read, and an interlaced
+    // PNG's once its last pass is, so their first rows come late; their early pictures do not.
     const PictureFile files[] = {
         {"24 MP quality-90 JPEG", "photo24.jpg", Width, Height, "JPEG", 90},
         {"24 MP progressive quality-90 JPEG", "photo24p.jpg", Width, Height, "JPEG", 90, true},
         {"100 MP quality-90 JPEG", "photo100.jpg", 12500, 8000, "JPEG", 90},
         {"24 MP PNG", "photo24.png", Width, Height, "PNG", -1},
+        {"24 MP interlaced PNG", "photo24i.png", Width, Height, "PNG", -1, true},
     };
     WindowCommands window;
     for (const PictureFile& file : files) {
@@ -479,12 +517,12 @@ void MeasureFiles() {
             std::printf("\nCould not write the test picture %s\n", file.path.c_str());
             continue;
         }
-        if (file.progressive && !IsProgressiveJpeg(file.path)) {
+        const bool jpeg = std::string(file.format) == "JPEG";
+        if (jpeg && file.progressive && !IsProgressiveJpeg(file.path)) {
             std::printf("\nQt's JPEG writer did not make %s progressive\n", file.path.c_str());
             continue;
         }
         const std::string path = std::filesystem::absolute(file.path).string();
-        const bool jpeg = std::string(file.format) == "JPEG";
         MeasureFile(file.title, path, jpeg ? Djpeg(path) : Libpng(path), window);
     }
 }
