@@ -73,7 +73,7 @@ void SendCornerFirst() {
 
 // An early picture of the 1 x 1 corner, all of whose bytes are `byte`.
 void SendEarly(char byte) {
-    Send({RecordKind::EarlyPicture, 0, 1, 1});
+    Send({RecordKind::Early, 0, 1, 1});
     SendBytes(4, byte);
 }
 
@@ -142,7 +142,7 @@ void Behave(const std::string& behaviour) {
         SendEarly('\x11');
     } else if (behaviour == "earlysize") {
         Send({RecordKind::ImageSize, 0, 2, 2});
-        Send({RecordKind::EarlyPicture, 0, 1, 2});
+        Send({RecordKind::Early, 0, 1, 2});
         SendBytes(8, '\x11');
     } else if (behaviour == "earlypastcorner") {
         Send({RecordKind::ImageSize, 0, 2, 2});
@@ -165,7 +165,7 @@ void Behave(const std::string& behaviour) {
         }
     } else if (behaviour == "earlyshort") {
         Send({RecordKind::ImageSize, 0, 2, 2});
-        Send({RecordKind::EarlyPicture, 0, 1, 1});
+        Send({RecordKind::Early, 0, 1, 1});
         SendBytes(2, '\x11');
     } else if (behaviour == "scansback") {
         Send({RecordKind::Scans, 0, 2, 3});

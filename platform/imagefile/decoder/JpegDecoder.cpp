@@ -512,8 +512,8 @@ private:
         const bool first = shown_ == 0;
         const bool everyComponent = !sawEveryComponent_ && SawEveryComponent(session_);
         sawEveryComponent_ = SawEveryComponent(session_);
-        const bool quarter = BytesRead() - bytesWhenShown_ >= session_.file->Size() / 8;
-        return first || everyComponent || quarter;
+        const bool anotherEighth = BytesRead() - bytesWhenShown_ >= session_.file->Size() / 8;
+        return first || everyComponent || anotherEighth;
     }
 
     void ShowCorner() {

@@ -117,7 +117,7 @@ void StreamSink::SendCorner(std::span<const std::uint32_t> pixels) noexcept {
 }
 
 void StreamSink::SendEarlyPicture(std::span<const std::uint32_t> pixels) noexcept {
-    SendCornerRecord(RecordKind::EarlyPicture, pixels);
+    SendCornerRecord(RecordKind::Early, pixels);
 }
 
 void StreamSink::SendCornerRecord(RecordKind kind, std::span<const std::uint32_t> pixels) noexcept {

@@ -289,7 +289,7 @@ private:
                 return TakeCorner(record);
             case RecordKind::Scans:
                 return TakeScans(record);
-            case RecordKind::EarlyPicture:
+            case RecordKind::Early:
                 return TakeEarlyPicture(record);
         }
         return StreamEnd::Broken;
@@ -462,10 +462,10 @@ private:
     Clock::time_point deadline_;
     const LoadWatch& watch_;
     bool cornerHandedOn_ = false;
+    std::uint64_t earlyPictures_ = 0;
     std::uint64_t scansRead_ = 0;
     std::uint64_t scans_ = 0;  // all the scans, once told
-    std::uint64_t earlyPictures_ = 0;
-    Bitmap cornerRows_;  // the corner's rows that have come, while they are not all there
+    Bitmap cornerRows_;        // the corner's rows that have come, while they are not all there
     Bitmap image_;
     std::uint64_t received_ = 0;
     std::int32_t rowsHandedOn_ = 0;

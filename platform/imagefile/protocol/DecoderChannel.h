@@ -3,12 +3,11 @@
 #include <cstdint>
 
 // How the decoder process hands its image to the window's process: one byte stream over one pipe,
-// which the window reads straight into its own image. The stream holds, for a progressive JPEG,
-// how many of its scans the decoder has read as it reads them, then the image's size, then, if the
-// decoder can bring it sooner than the rows it lies in, the top-left corner that the window shows
-// first, or, for a progressive or interlaced file, early, coarser pictures of that corner as its
-// scans or passes are read (a progressive JPEG's count of scans read goes on between them), then
-// the image's pixels in bands of whole rows from the top, each band a record of
+// which the window reads straight into its own image. The stream holds the image's size; then, for
+// a progressive JPEG or an interlaced image, early, coarser pictures of the top-left corner that
+// the window shows first as the scans or passes come (between them, for the JPEG, how many of its
+// scans the decoder has read); then, if the decoder can bring it sooner than the rows it lies in,
+// that corner; then the image's pixels in bands of whole rows from the top, each band a record of
 // its byte count followed by those bytes, then a record that ends it; or, wherever it stops, a
 // record of why there is no image. Nothing is shared but the pipe, which only the decoder writes
 // (lending it the pages of its bands: the window copies them out of the pipe into its own image and
@@ -21,18 +20,18 @@ constexpr int ImageDescriptor = 3;     // the image file, read-only
 constexpr int ToWindowDescriptor = 4;  // the stream's writing end
 
 enum class RecordKind : std::uint32_t {
-    ImageSize = 1,     // first: the width, second: the height; the stream's first record
-    Band = 2,          // first: the bytes of pixels that follow the record, at least one
-    End = 3,           // every pixel has been sent
-    Failure = 4,       // failure: the FailureKind; first and second: its numbers
-    Corner = 5,        // first: the width, second: the height of the corner asked for, clipped to
-                       // the image; its pixels follow, row by row. At most once, before any band.
-    Scans = 6,         // first: the scans read, second: all the scans, at most MaxProgressiveScans;
-                       // before any band, never fewer read than the last time
-    EarlyPicture = 7,  // first: the width, second: the height of the corner, as for Corner; its
-                       // coarser pixels follow, row by row. Before any band and the Corner, at most
-                       // one for each scan told read, or MaxInterlacePasses - 1 for a file that
-                       // tells no scans: the last scan or pass is the image's own rows.
+    ImageSize = 1,  // first: the width, second: the height; the stream's first record
+    Band = 2,       // first: the bytes of pixels that follow the record, at least one
+    End = 3,        // every pixel has been sent
+    Failure = 4,    // failure: the FailureKind; first and second: its numbers
+    Corner = 5,     // first: the width, second: the height of the corner asked for, clipped to
+                    // the image; its pixels follow, row by row. At most once, before any band.
+    Scans = 6,      // first: the scans read, second: all the scans, at most MaxProgressiveScans;
+                    // before any band, never fewer read than the last time
+    Early = 7,      // an early, coarser picture of the corner, numbers and pixels as for Corner.
+                    // Before any band and the Corner, at most one for each scan told read, or
+                    // MaxInterlacePasses - 1 for a file that tells no scans: the last scan or
+                    // pass gives the image's own pixels.
 };
 
 // The passes of an interlaced image: a PNG's seven (a GIF has four).
