@@ -14,9 +14,10 @@ using RowsArrived = std::function<void(Bitmap& image, std::int32_t first, std::i
 // load.
 struct LoadWatch {
     // cornerArrived takes the image's top-left corner of at most `corner`, clipped to the image,
-    // once, as the file gives it: for a JPEG much wider than the corner, ahead of the rows, which
-    // take the decoder longer (its pixels are then those the rows will bring); otherwise as soon
-    // as its rows have arrived, before rowsArrived sees them.
+    // once, as the file gives it: for a JPEG much wider than the corner, and for an interlaced PNG
+    // once its last pass has gone over the corner, ahead of the rows, which take the decoder
+    // longer (its pixels are then those the rows will bring); otherwise as soon as its rows have
+    // arrived, before rowsArrived sees them.
     Size corner{0, 0};
     std::function<void(const Bitmap& corner)> cornerArrived{};
     // Takes each early, coarser picture of that corner, for a progressive JPEG after some of its
