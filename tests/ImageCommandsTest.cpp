@@ -309,18 +309,21 @@ const EndingCase endingCases[] = {{"Open", false}, {"BW", true}, {"Sepia", true}
 
 }  // namespace
 
-// A file whose first rows are whole and whose end is missing: the panel shows those rows while
-// the file loads, then ends as the command's failed load leaves it, and the error is reported.
+// A file whose first rows (or, progressive, whose first scans) are whole and whose end is missing:
+// the panel shows those rows or early pictures while the file loads, then ends as the command's
+// failed load leaves it, and the error is reported.
 TEST_F(LoadsThatEndEarly, ATruncatedFilesFirstRowsShowOnlyWhileItLoads) {
     const QImage before = TestPicture(60, 40).convertToFormat(QImage::Format_RGB32);
-    const QByteArray jpeg = TallJpeg();
-    for (const EndingCase& c : endingCases) {
-        SCOPED_TRACE(c.command);
-        Prepare(before, jpeg.first(jpeg.size() / 2));
-        Click(c.command);
-        EXPECT_TRUE(sawEarlyRows);
-        ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
-        EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    for (const bool progressive : {false, true}) {
+        const QByteArray jpeg = TallJpeg(progressive);
+        for (const EndingCase& c : endingCases) {
+            SCOPED_TRACE(std::string(c.command) + (progressive ? ", progressive" : ""));
+            Prepare(before, jpeg.first(jpeg.size() / 2));
+            Click(c.command);
+            EXPECT_TRUE(sawEarlyRows);
+            ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
+            EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+        }
     }
 }
 
@@ -329,10 +332,11 @@ TEST_F(LoadsThatEndEarly, ATruncatedFilesFirstRowsShowOnlyWhileItLoads) {
 // shows an early picture.
 TEST_F(LoadsThatEndEarly, EscapeStopsALoadWithoutAReport) {
     const QImage before = TestPicture(60, 40).convertToFormat(QImage::Format_RGB32);
-    for (const bool progressive : {false, true})
+    for (const bool progressive : {false, true}) {
+        const QByteArray jpeg = TallJpeg(progressive);
         for (const EndingCase& c : endingCases) {
             SCOPED_TRACE(std::string(c.command) + (progressive ? ", progressive" : ""));
-            Prepare(before, TallJpeg(progressive));
+            Prepare(before, jpeg);
             escapeOnEarlyRows = true;
             Click(c.command);
             EXPECT_FALSE(escapeOnEarlyRows) << "Escape was never pressed";
@@ -341,4 +345,5 @@ TEST_F(LoadsThatEndEarly, EscapeStopsALoadWithoutAReport) {
             EXPECT_TRUE(waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD)
                 << "a decoder is left";
         }
+    }
 }
