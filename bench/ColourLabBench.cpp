@@ -16,6 +16,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
+#include <csetjmp>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -199,12 +200,19 @@ struct Yardstick {
 };
 
 void PrintFileHeader(const std::string& title) {
-    std::printf("\n%-40s %11s %11s %9s %9s %9s\n", title.c_str(), "first rows", "finished",
-                "/alone", "/Open", "peak MiB");
+    std::printf("\n%-40s %13s %11s %11s %9s %9s %9s %9s\n", title.c_str(), "early picture",
+                "first rows", "finished", "/alone", "early/alone", "/Open", "peak MiB");
 }
 
-void PrintFileRow(const std::string& name, double firstRows, double finished,
-                  const Yardstick& alone, double open, const std::string& peak = "") {
+// The times of one row of a file's table, in seconds; none where 0.
+struct FileTimes {
+    double earlyPicture = 0;
+    double firstRows = 0;
+    double finished = 0;
+};
+
+void PrintFileRow(const std::string& name, const FileTimes& times, const Yardstick& alone,
+                  double open, const std::string& peak = "") {
     const auto milliseconds = [](double seconds) {
         char text[16] = "";
         if (seconds > 0) {
@@ -219,9 +227,11 @@ void PrintFileRow(const std::string& name, double firstRows, double finished,
         }
         return std::string(text);
     };
-    std::printf("%-40s %11s %11s %9s %9s %9s\n", name.c_str(), milliseconds(firstRows).c_str(),
-                milliseconds(finished).c_str(), ratio(finished, alone.seconds).c_str(),
-                ratio(finished, open).c_str(), peak.c_str());
+    std::printf("%-40s %13s %11s %11s %9s %9s %9s %9s\n", name.c_str(),
+                milliseconds(times.earlyPicture).c_str(), milliseconds(times.firstRows).c_str(),
+                milliseconds(times.finished).c_str(), ratio(times.finished, alone.seconds).c_str(),
+                ratio(times.earlyPicture, alone.seconds).c_str(),
+                ratio(times.finished, open).c_str(), peak.c_str());
 }
 
 Yardstick Djpeg(const std::string& path) {
@@ -255,7 +265,9 @@ Yardstick Libpng(const std::string& path) {
 
 // Times the image commands of the real main window, clicked as a user clicks them. The panel
 // reports each drawing; the first rows are shown at the first drawing that already shows what
-// the panel shows once the command has finished.
+// the panel shows once the command has finished, and the early picture at the first that shows
+// any picture other than the one shown before the click (the test pictures are never of one
+// colour, as the cleared panel is).
 class WindowCommands {
 public:
     WindowCommands()
@@ -263,12 +275,13 @@ public:
         window_.show();
         panel_.AddShownChange([this] {
             if (recording_) {
-                drawings_.push_back({Clock::now(), PanelPrint()});
+                drawings_.push_back({Clock::now(), PanelPrint(), PanelIsOneColour()});
             }
         });
     }
 
     struct Figures {
+        double earlyPicture = 0;
         double firstRows = 0;
         double finished = 0;
         long peakKiB = 0;  // the window's whole process, as a user has it
@@ -277,6 +290,7 @@ public:
     // Clicks the button; the command has finished when the click returns.
     Figures Click(const QString& caption) {
         QPushButton* const button = Button(caption);
+        const std::size_t before = PanelPrint();
         drawings_.clear();
         ResetPeakResident();
         recording_ = true;
@@ -292,7 +306,12 @@ public:
         const std::size_t shown = PanelPrint();
         const auto first = std::ranges::find(drawings_, shown, &Drawing::print);
         const Clock::time_point firstRows = first == drawings_.end() ? end : first->at;
-        return {std::chrono::duration<double>(firstRows - start).count(),
+        const auto early = std::ranges::find_if(drawings_, [before](const Drawing& drawing) {
+            return !drawing.oneColour && drawing.print != before;
+        });
+        const Clock::time_point earlyPicture = early == drawings_.end() ? end : early->at;
+        return {std::chrono::duration<double>(earlyPicture - start).count(),
+                std::chrono::duration<double>(firstRows - start).count(),
                 std::chrono::duration<double>(end - start).count(), peakKiB};
     }
 
@@ -300,6 +319,7 @@ private:
     struct Drawing {
         Clock::time_point at;
         std::size_t print;
+        bool oneColour;
     };
 
     QPushButton* Button(const QString& caption) {
@@ -316,6 +336,12 @@ private:
         const std::span<const std::uint32_t> pixels = shown.Pixels();
         return std::hash<std::string_view>()(
             {reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()});
+    }
+
+    bool PanelIsOneColour() {
+        const Bitmap shown = panel_.Kept();
+        const std::span<const std::uint32_t> pixels = shown.Pixels();
+        return std::ranges::adjacent_find(pixels, std::not_equal_to<>()) == pixels.end();
     }
 
     ErrorReportCapture errors_;
@@ -341,11 +367,13 @@ std::vector<WindowCommands::Figures> MeasureClicks(WindowCommands& window) {
     }
     std::vector<WindowCommands::Figures> figures;
     for (auto& runs : clicks) {
+        std::ranges::sort(runs, {}, &WindowCommands::Figures::earlyPicture);
+        const double earlyPicture = runs[runs.size() / 2].earlyPicture;
         std::ranges::sort(runs, {}, &WindowCommands::Figures::firstRows);
         const double firstRows = runs[runs.size() / 2].firstRows;
         std::ranges::sort(runs, {}, &WindowCommands::Figures::finished);
         const double finished = runs[runs.size() / 2].finished;
-        figures.push_back({firstRows, finished,
+        figures.push_back({earlyPicture, firstRows, finished,
                            std::ranges::max(runs, {}, &WindowCommands::Figures::peakKiB).peakKiB});
     }
     return figures;
@@ -369,22 +397,23 @@ void MeasureFile(const std::string& title, const std::string& path, const Yardst
     std::filesystem::create_hard_link(path, PictureFileName);
     PrintFileHeader(title);
     if (alone.seconds > 0) {
-        PrintFileRow(alone.name, 0, alone.seconds, alone, 0);
+        PrintFileRow(alone.name, {.finished = alone.seconds}, alone, 0);
     } else {
         std::printf("%s\n", alone.name.c_str());
     }
     const std::vector<WindowCommands::Figures> clicked = MeasureClicks(window);
     for (std::size_t command = 0; command < clicked.size(); ++command) {
+        const WindowCommands::Figures& figures = clicked[command];
         PrintFileRow(std::string("\"") + commands[command] + "\" clicked in the window",
-                     clicked[command].firstRows, clicked[command].finished, alone,
-                     clicked[0].finished, MiB(clicked[command].peakKiB));
+                     {figures.earlyPicture, figures.firstRows, figures.finished}, alone,
+                     clicked[0].finished, MiB(figures.peakKiB));
     }
     const ProcessRun whole = MedianProcessRun({LoadAndFilterPath(), path});
     if (whole.succeeded) {
         const std::size_t space = whole.output.find(' ');
-        PrintFileRow("colourlab_load_and_filter (process)", 0, whole.seconds, alone, 0,
+        PrintFileRow("colourlab_load_and_filter (process)", {.finished = whole.seconds}, alone, 0,
                      MiB(std::stol(whole.output.substr(0, space))));
-        PrintFileRow("  its decoder process", 0, 0, alone, 0,
+        PrintFileRow("  its decoder process", {}, alone, 0,
                      MiB(std::stol(whole.output.substr(space + 1))));
     }
 }
@@ -396,8 +425,8 @@ struct PictureFile {
     std::int32_t width;
     std::int32_t height;
     const char* format;
-    int quality;  // the format's own default for PNG
-    bool progressive = false;
+    int quality;               // the format's own default for PNG
+    bool progressive = false;  // a JPEG's scans, or a PNG's interlaced passes
 };
 
 // Whether the JPEG file is progressive: its frame header, found by stepping from segment to
@@ -427,7 +456,43 @@ bool IsProgressiveJpeg(const std::string& path) {
     }
 }
 
+// Writes the rows; on an error libpng longjmps back here, leaving only this frame and its own,
+// which hold plain data alone.
+bool WritePngGuarded(png_structp png, png_infop info, FILE* out, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
+    png_init_io(png, out);
+    png_set_rows(png, info, rows);
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    return true;
+}
+
+// Qt's PNG writer does not interlace: libpng's own writer does, at its default compression.
+bool WriteInterlacedPng(const std::string& path, const QImage& photo) {
+    const QImage rgb = photo.convertToFormat(QImage::Format_RGB888);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < rgb.height(); ++y) {
+        rows.push_back(const_cast<png_bytep>(rgb.constScanLine(y)));
+    }
+    FILE* const out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) {
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.width()),
+                 static_cast<png_uint_32>(rgb.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const bool written = WritePngGuarded(png, info, out, rows.data());
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(out) == 0 && written;
+}
+
 bool WritePicture(const PictureFile& file) {
+    if (file.progressive && std::string(file.format) == "PNG") {
+        return WriteInterlacedPng(file.path, SyntheticPhoto(file.width, file.height));
+    }
     QImageWriter writer(QString::fromStdString(file.path), file.format);
     writer.setQuality(file.quality);
     writer.setProgressiveScanWrite(file.progressive);
@@ -437,13 +502,14 @@ bool WritePicture(const PictureFile& file) {
 void MeasureFiles() {
     QTemporaryDir directory;
     std::filesystem::current_path(directory.path().toStdString());
-    // A progressive JPEG's rows are final only once its last scan is read, so its first rows come
-    // late.
+    // A progressive JPEG's rows are final only once its last scan is read, and an interlaced
+    // PNG's once its last pass is, so their first rows come late; their early pictures do not.
     const PictureFile files[] = {
         {"24 MP quality-90 JPEG", "photo24.jpg", Width, Height, "JPEG", 90},
         {"24 MP progressive quality-90 JPEG", "photo24p.jpg", Width, Height, "JPEG", 90, true},
         {"100 MP quality-90 JPEG", "photo100.jpg", 12500, 8000, "JPEG", 90},
         {"24 MP PNG", "photo24.png", Width, Height, "PNG", -1},
+        {"24 MP interlaced PNG", "photo24i.png", Width, Height, "PNG", -1, true},
     };
     WindowCommands window;
     for (const PictureFile& file : files) {
@@ -451,12 +517,12 @@ void MeasureFiles() {
             std::printf("\nCould not write the test picture %s\n", file.path.c_str());
             continue;
         }
-        if (file.progressive && !IsProgressiveJpeg(file.path)) {
+        const bool jpeg = std::string(file.format) == "JPEG";
+        if (jpeg && file.progressive && !IsProgressiveJpeg(file.path)) {
             std::printf("\nQt's JPEG writer did not make %s progressive\n", file.path.c_str());
             continue;
         }
         const std::string path = std::filesystem::absolute(file.path).string();
-        const bool jpeg = std::string(file.format) == "JPEG";
         MeasureFile(file.title, path, jpeg ? Djpeg(path) : Libpng(path), window);
     }
 }

@@ -1,5 +1,6 @@
-// colourlab_load_and_filter FILE: loads the picture as "BW" does, each band turned grey as it
-// arrives, and prints this process's peak resident memory and its decoder's, in KiB, on one line
+// colourlab_load_and_filter FILE: loads the picture as "BW" does, asking for the panel's corner
+// first and each band turned grey as it arrives, and prints this process's peak resident memory and
+// its decoder's, in KiB, on one line
 // ("98304 4812"). It is the benchmark's whole process for the loader and the filter, set beside
 // djpeg as a whole process: a program of its own, plain C++, so that neither its start nor its
 // memory holds the window's libraries. A file that cannot be loaded ends it with status 1 and the
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        LoadBitmap(argv[1], {.rowsArrived = FilterBandToGrey});
+        // The main window's panel: what the decoder shows first is made as for the window.
+        LoadBitmap(argv[1], {.corner = {296, 200}, .rowsArrived = FilterBandToGrey});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -27,6 +27,7 @@
 #include "platform/imagefile/decoder/QtDecoder.h"
 #include "platform/imagefile/decoder/RowSink.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
+#include "platform/imagefile/protocol/DecoderChannel.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
 
 namespace {
@@ -72,9 +73,18 @@ public:
         }
         corner_.assign(pixels.begin(), pixels.end());
     }
+    void SendEarlyPicture(std::span<const std::uint32_t> pixels) noexcept override {
+        const std::int32_t mostEarly =
+            scansRead_ > 0 ? scansRead_ : static_cast<std::int32_t>(MaxInterlacePasses) - 1;
+        if (!began_ || rows_ != 0 || !corner_.empty() || earlyPictures_ >= mostEarly ||
+            pixels.size() != static_cast<std::size_t>(Corner().width * Corner().height)) {
+            Fail("an early picture sent out of place");
+        }
+        ++earlyPictures_;
+    }
 
     void ScansRead(std::int32_t read, std::int32_t all) noexcept override {
-        if (began_ || read < scansRead_ || read > all || all > MaxProgressiveScans) {
+        if (rows_ != 0 || read < scansRead_ || read > all || all > MaxProgressiveScans) {
             Fail("scans read out of place: " + std::to_string(read) + " of " + std::to_string(all));
         }
         scansRead_ = read;
@@ -103,6 +113,7 @@ private:
     std::int32_t rows_ = 0;
     std::vector<std::uint32_t> corner_;
     std::int32_t scansRead_ = 0;
+    std::int32_t earlyPictures_ = 0;
 };
 
 void WriteInput(const std::uint8_t* data, std::size_t size) {

@@ -31,16 +31,16 @@ Size PanelSize(ImagePanel panel) {
 
 // What a load shows while it runs, told from the thread that receives the rows: the part of the
 // picture the panel shows, as the command shows it (through `map`, if any), cleared first, as soon
-// as it has arrived, and how far the load has come once it has taken longer than half a second.
-// Each showing runs on the window's thread with its own copy of what it shows, since the image
-// may be gone by then.
+// as it has arrived, each coarser early picture of it before that, and how far the load has come
+// once it has taken longer than half a second. Each showing runs on the window's thread with its
+// own copy of what it shows, since the image may be gone by then.
 class LoadShowing {
 public:
     // Made on the window's thread, which alone may ask the panel its size.
     LoadShowing(ImagePanel panel, std::optional<PixelMap> map)
         : panel_(panel), panelSize_(PanelSize(panel)), map_(map), start_(Clock::now()) {}
 
-    // The file's own pixels of the panel's part of the picture.
+    // The panel's part of the picture: the file's own pixels, or an early picture of them.
     void CornerArrived(const Bitmap& corner) const {
         auto shown = std::make_shared<Bitmap>(corner.TopLeft(panelSize_));
         if (map_) {
@@ -138,6 +138,7 @@ void LoadPicture(ImagePanel panel, std::optional<PixelMap> map,
         PictureFileName,
         {.corner = PanelSize(panel),
          .cornerArrived = [&](const Bitmap& corner) { showing.CornerArrived(corner); },
+         .earlyPicture = [&](const Bitmap& corner) { showing.CornerArrived(corner); },
          .rowsArrived =
              [&](Bitmap& image, std::int32_t first, std::int32_t count) {
                  take(image, first, count);

@@ -37,7 +37,8 @@ using Clock = std::chrono::steady_clock;
 class DecoderProcessTest : public LoaderTest {
 protected:
     // Decodes a file whose first word tells the stand-in decoder how to behave, asking for the
-    // 1 x 1 corner first; the corners handed on go to `corners`, the scans read to `scans`.
+    // 1 x 1 corner first; the corners handed on go to `corners`, the early pictures to `early`,
+    // the scans read to `scans`.
     Bitmap DecodeWithStandIn(const std::string& behaviour, std::chrono::seconds deadline) {
         WriteBytes("motyl.jpg", QByteArray::fromStdString(behaviour));
         const OpenedFile file(PathOf("motyl.jpg"));
@@ -47,12 +48,17 @@ protected:
              .cornerArrived =
                  [this](const Bitmap& corner) {
                      corners.push_back(corner.TopLeft({1, 1}));
+                     earlyBeforeCorner = early.size();
                  },
+             .earlyPicture =
+                 [this](const Bitmap& picture) { early.push_back(picture.Pixels()[0]); },
              .scansRead = [this](std::int32_t read,
                                  std::int32_t all) { scans.emplace_back(read, all); }});
     }
 
     std::vector<Bitmap> corners;
+    std::vector<std::uint32_t> early;   // each early picture's one pixel
+    std::size_t earlyBeforeCorner = 0;  // how many had come when the last corner did
     std::vector<std::pair<std::int32_t, std::int32_t>> scans;
 };
 
@@ -127,6 +133,15 @@ TEST_F(DecoderProcessTest, EveryWayADecoderMisbehavesEndsInOurWordsInTimeWithNot
         {"scansback", notUnderstood},
         {"scanscount", notUnderstood},
         {"scansmore", notUnderstood},
+        {"earlyfirst", notUnderstood},
+        {"earlylate", notUnderstood},
+        {"earlysize", notUnderstood},
+        {"earlypastcorner", notUnderstood},
+        {"earlyunread", notUnderstood},
+        {"earlyperscan", notUnderstood},
+        {"earlypasses", notUnderstood},
+        {"earlyshort",
+         cannotRead + "the decoder ended with status 0 before it sent the whole image."},
         {"silent", silent},
         {"slowband", silent},
         {"closesleep", silent},
@@ -168,6 +183,29 @@ TEST_F(DecoderProcessTest, AWholeImageComesThroughTheStreamWithItsCornerHandedOn
         ASSERT_EQ(corners[0].Width(), 1);
         ASSERT_EQ(corners[0].Height(), 1);
         EXPECT_EQ(corners[0].Pixels()[0], c.corner);
+    }
+}
+
+// Early pictures of the corner are handed on as they come, before the corner from the rows, for
+// each scan read and for every pass of an interlaced image but the last.
+TEST_F(DecoderProcessTest, EarlyPicturesAreHandedOnBeforeTheCornerFromTheRows) {
+    const struct {
+        const char* behaviour;
+        std::vector<std::uint32_t> early;
+    } cases[] = {{"scanbyscan", {0x20202020u, 0x40404040u}},
+                 {"passbypass",
+                  {0x01010101u, 0x02020202u, 0x03030303u, 0x04040404u, 0x05050505u, 0x06060606u}},
+                 {"whole", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        corners.clear();
+        early.clear();
+        const Bitmap image = DecodeWithStandIn(c.behaviour, std::chrono::seconds(10));
+        EXPECT_EQ(early, c.early);
+        EXPECT_EQ(earlyBeforeCorner, c.early.size());
+        ASSERT_EQ(corners.size(), 1u);
+        EXPECT_EQ(corners[0].Pixels()[0], 0x7f7f7f7fu);
+        EXPECT_EQ(image.GetPixel(1, 1).ToArgb(), 0x7f7f7f7fu);
     }
 }
 

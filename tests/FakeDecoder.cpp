@@ -71,6 +71,37 @@ void SendCornerFirst() {
     Send({RecordKind::End, 0, 0, 0});
 }
 
+// An early picture of the 1 x 1 corner, all of whose bytes are `byte`.
+void SendEarly(char byte) {
+    Send({RecordKind::Early, 0, 1, 1});
+    SendBytes(4, byte);
+}
+
+// A progressive image's early pictures after its first two scans of three, then the image.
+void SendScanByScan() {
+    Send({RecordKind::ImageSize, 0, 2, 2});
+    for (std::uint64_t read = 1; read <= 3; ++read) {
+        Send({RecordKind::Scans, 0, read, 3});
+        if (read < 3) {
+            SendEarly(static_cast<char>(0x20 * read));
+        }
+    }
+    Send({RecordKind::Band, 0, 16, 0});
+    SendBytes(16, '\x7f');
+    Send({RecordKind::End, 0, 0, 0});
+}
+
+// An interlaced image's early pictures after all its passes but the last, then the image.
+void SendPassByPass() {
+    Send({RecordKind::ImageSize, 0, 2, 2});
+    for (std::uint64_t pass = 1; pass < MaxInterlacePasses; ++pass) {
+        SendEarly(static_cast<char>(pass));
+    }
+    Send({RecordKind::Band, 0, 16, 0});
+    SendBytes(16, '\x7f');
+    Send({RecordKind::End, 0, 0, 0});
+}
+
 void Behave(const std::string& behaviour) {
     if (behaviour == "crash") {
         abort();  // SIGABRT, which AddressSanitizer leaves alone, unlike SIGSEGV
@@ -95,7 +126,47 @@ void Behave(const std::string& behaviour) {
         SendWholeImage();
     } else if (behaviour == "scansafter") {
         Send({RecordKind::ImageSize, 0, 2, 2});
+        Send({RecordKind::Band, 0, 8, 0});
+        SendBytes(8, '\x7f');
         Send({RecordKind::Scans, 0, 1, 3});
+    } else if (behaviour == "scanbyscan") {
+        SendScanByScan();
+    } else if (behaviour == "passbypass") {
+        SendPassByPass();
+    } else if (behaviour == "earlyfirst") {
+        SendEarly('\x11');
+    } else if (behaviour == "earlylate") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        Send({RecordKind::Band, 0, 8, 0});
+        SendBytes(8, '\x7f');
+        SendEarly('\x11');
+    } else if (behaviour == "earlysize") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        Send({RecordKind::Early, 0, 1, 2});
+        SendBytes(8, '\x11');
+    } else if (behaviour == "earlypastcorner") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        Send({RecordKind::Corner, 0, 1, 1});
+        SendBytes(4, '\x11');
+        SendEarly('\x11');
+    } else if (behaviour == "earlyunread") {
+        Send({RecordKind::Scans, 0, 0, 3});
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        SendEarly('\x11');
+    } else if (behaviour == "earlyperscan") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        Send({RecordKind::Scans, 0, 1, 3});
+        SendEarly('\x11');
+        SendEarly('\x11');
+    } else if (behaviour == "earlypasses") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        for (std::uint64_t pass = 0; pass < MaxInterlacePasses; ++pass) {
+            SendEarly('\x11');
+        }
+    } else if (behaviour == "earlyshort") {
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        Send({RecordKind::Early, 0, 1, 1});
+        SendBytes(2, '\x11');
     } else if (behaviour == "scansback") {
         Send({RecordKind::Scans, 0, 2, 3});
         Send({RecordKind::Scans, 0, 1, 3});

@@ -16,6 +16,7 @@
 #include "imaging/ImageCommands.h"
 #include "imaging/PixelFilters.h"
 #include "tests/MainWindowDriver.h"
+#include "tests/TestFileMakers.h"
 #include "tests/TestPicture.h"
 
 namespace {
@@ -133,6 +134,66 @@ TEST_F(ImageCommands, WhatThePanelShowsEarlyIsWhatTheCommandEndsWith) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+// A progressive JPEG's or an interlaced PNG's corner shows early, coarser, after its first scans
+// or passes and before its rows, as each command shows the picture: "BW" never draws a picture that
+// is not grey. Each command ends with the file's own pixels, as the command shows them.
+TEST_F(ImageCommands, ProgressiveAndInterlacedFilesShowEarlyPicturesAsTheCommandShowsThem) {
+    const QImage picture = TestPicture(1000, 700).convertToFormat(QImage::Format_RGB32);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(picture));
+    std::vector<QImage> drawings;
+    Panel("pictureBox2").AddShownChange([&] { drawings.push_back(Shown("pictureBox2")); });
+    const auto isGrey = [](const QImage& drawing) {
+        for (int y = 0; y < drawing.height(); ++y) {
+            for (int x = 0; x < drawing.width(); ++x) {
+                const QRgb pixel = drawing.pixel(x, y);
+                if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    struct Case {
+        const char* command;
+        std::function<Color(Color)> map;
+        bool grey;
+    };
+    for (const auto& [format, file] :
+         {std::pair{"progressive JPEG", jpeg}, {"interlaced PNG", InterlacedPng(picture)}}) {
+        QFile saved(PictureFileName);
+        ASSERT_TRUE(saved.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(saved.write(file), file.size());
+        saved.close();
+        const QImage decoded(PictureFileName);
+        for (const Case& c :
+             {Case{"Open", Opaque, false}, {"BW", GrayPixel, true}, {"Sepia", SepiaPixel, false}}) {
+            SCOPED_TRACE(std::string(format) + ", " + c.command);
+            const QImage before = Shown("pictureBox2");
+            drawings.clear();
+            Click(c.command);
+            ExpectShown(decoded, c.map);
+            const QImage after = Shown("pictureBox2");
+            QImage cleared = after;
+            cleared.fill(Panel("pictureBox2").BackColor().ToArgb());
+            int early = 0;
+            for (const QImage& drawing : drawings) {
+                if (drawing == before || drawing == cleared || drawing == after) {
+                    continue;
+                }
+                ++early;
+                EXPECT_TRUE(!c.grey || isGrey(drawing)) << "early picture " << early;
+            }
+            EXPECT_GE(early, 1);
+        }
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 // A progressive JPEG reads all its scans before its first row: a load of one that takes longer
 // than half a second says how many it has read, then how many rows have arrived, and says nothing
 // of loading once it is over. The picture is large noise, whose scans take seconds to read.
@@ -219,13 +280,16 @@ protected:
     }
 
     // A JPEG of noise, which takes a while to decode, tall enough that the panel's rows arrive
-    // long before the last.
-    static QByteArray TallJpeg() {
+    // long before the last; a progressive one shows early pictures long before its rows.
+    static QByteArray TallJpeg(bool progressive = false) {
         const QImage picture = Noise(3000, 4000);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "JPEG", 90);
+        QImageWriter writer(&buffer, "JPEG");
+        writer.setQuality(90);
+        writer.setProgressiveScanWrite(progressive);
+        writer.write(picture);
         return bytes;
     }
 
@@ -245,34 +309,41 @@ const EndingCase endingCases[] = {{"Open", false}, {"BW", true}, {"Sepia", true}
 
 }  // namespace
 
-// A file whose first rows are whole and whose end is missing: the panel shows those rows while
-// the file loads, then ends as the command's failed load leaves it, and the error is reported.
+// A file whose first rows (or, progressive, whose first scans) are whole and whose end is missing:
+// the panel shows those rows or early pictures while the file loads, then ends as the command's
+// failed load leaves it, and the error is reported.
 TEST_F(LoadsThatEndEarly, ATruncatedFilesFirstRowsShowOnlyWhileItLoads) {
     const QImage before = TestPicture(60, 40).convertToFormat(QImage::Format_RGB32);
-    const QByteArray jpeg = TallJpeg();
-    for (const EndingCase& c : endingCases) {
-        SCOPED_TRACE(c.command);
-        Prepare(before, jpeg.first(jpeg.size() / 2));
-        Click(c.command);
-        EXPECT_TRUE(sawEarlyRows);
-        ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
-        EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    for (const bool progressive : {false, true}) {
+        const QByteArray jpeg = TallJpeg(progressive);
+        for (const EndingCase& c : endingCases) {
+            SCOPED_TRACE(std::string(c.command) + (progressive ? ", progressive" : ""));
+            Prepare(before, jpeg.first(jpeg.size() / 2));
+            Click(c.command);
+            EXPECT_TRUE(sawEarlyRows);
+            ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
+            EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+        }
     }
 }
 
 // Escape during a load stops it: the decoder ends at once, the panel ends as after a failed load,
-// and nothing is reported, since the user asked for it.
+// and nothing is reported, since the user asked for it; for a progressive JPEG, pressed while it
+// shows an early picture.
 TEST_F(LoadsThatEndEarly, EscapeStopsALoadWithoutAReport) {
     const QImage before = TestPicture(60, 40).convertToFormat(QImage::Format_RGB32);
-    const QByteArray jpeg = TallJpeg();
-    for (const EndingCase& c : endingCases) {
-        SCOPED_TRACE(c.command);
-        Prepare(before, jpeg);
-        escapeOnEarlyRows = true;
-        Click(c.command);
-        EXPECT_FALSE(escapeOnEarlyRows) << "Escape was never pressed";
-        ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
-        EXPECT_TRUE(TakeErrors().empty());
-        EXPECT_TRUE(waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD) << "a decoder is left";
+    for (const bool progressive : {false, true}) {
+        const QByteArray jpeg = TallJpeg(progressive);
+        for (const EndingCase& c : endingCases) {
+            SCOPED_TRACE(std::string(c.command) + (progressive ? ", progressive" : ""));
+            Prepare(before, jpeg);
+            escapeOnEarlyRows = true;
+            Click(c.command);
+            EXPECT_FALSE(escapeOnEarlyRows) << "Escape was never pressed";
+            ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
+            EXPECT_TRUE(TakeErrors().empty());
+            EXPECT_TRUE(waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD)
+                << "a decoder is left";
+        }
     }
 }

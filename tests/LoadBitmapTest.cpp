@@ -240,6 +240,157 @@ TEST_F(LoadBitmapTest, AProgressiveJpegTellsItsScansAsItReadsThem) {
     }
 }
 
+// A progressive JPEG shows its corner early, after its first scan and again as later scans sharpen
+// it, each picture coarser than the file's own corner, before any row; the image and its corner
+// then end with exactly the pixels Qt's own decoder gives.
+TEST_F(LoadBitmapTest, AProgressiveJpegShowsItsCornerScanByScanAndEndsWithItsOwnPixels) {
+    const struct {
+        const char* file;
+        QImage picture;
+    } cases[] = {
+        {"colour", Photo(701, 451, QImage::Format_RGB32)},
+        {"grey", Photo(701, 451, QImage::Format_Grayscale8)},
+        {"smaller than the corner", Photo(120, 81, QImage::Format_RGB32)},
+    };
+    const Size asked{296, 200};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QImageWriter writer(QString::fromStdString(PathOf("motyl.jpg")), "JPEG");
+        writer.setQuality(90);
+        writer.setProgressiveScanWrite(true);
+        ASSERT_TRUE(writer.write(c.picture));
+        const Size corner{std::min(asked.width, c.picture.width()),
+                          std::min(asked.height, c.picture.height())};
+        std::vector<Bitmap> early;
+        std::vector<Bitmap> corners;
+        std::int32_t scansRead = 0;
+        std::int32_t scans = 0;
+        bool rowsArrived = false;
+        const Bitmap loaded = LoadBitmap(
+            PathOf("motyl.jpg"),
+            {.corner = asked,
+             .cornerArrived =
+                 [&](const Bitmap& pixels) { corners.push_back(pixels.TopLeft(asked)); },
+             .earlyPicture =
+                 [&](const Bitmap& pixels) {
+                     EXPECT_FALSE(rowsArrived);
+                     EXPECT_TRUE(corners.empty());
+                     EXPECT_LE(std::ssize(early), scansRead);
+                     early.push_back(pixels.TopLeft(asked));
+                 },
+             .rowsArrived = [&](Bitmap&, std::int32_t, std::int32_t) { rowsArrived = true; },
+             .scansRead =
+                 [&](std::int32_t read, std::int32_t all) {
+                     scansRead = read;
+                     scans = all;
+                 }});
+        ExpectSamePixels(loaded, QImage(QString::fromStdString(PathOf("motyl.jpg"))));
+        ASSERT_EQ(corners.size(), 1u);
+        ASSERT_GE(early.size(), 2u);
+        EXPECT_LT(std::ssize(early), scans);
+        for (const Bitmap& picture : early) {
+            ASSERT_EQ(picture.Width(), corner.width);
+            ASSERT_EQ(picture.Height(), corner.height);
+        }
+        const auto differs = [&](const Bitmap& picture) {
+            return !std::ranges::equal(picture.Pixels(), corners[0].Pixels());
+        };
+        EXPECT_TRUE(differs(early.front()));
+        for (std::int32_t y = 0; y < corner.height; ++y) {
+            ASSERT_TRUE(std::equal(loaded.ScanLine(y), loaded.ScanLine(y) + corner.width,
+                                   corners[0].ScanLine(y)))
+                << "row " << y;
+        }
+    }
+}
+
+// An interlaced PNG shows its corner after each pass but the last has gone over the corner's rows,
+// in blocks that each later pass makes smaller, then its own corner ahead of the rows once the
+// last pass has given it; the image is exactly the file's.
+TEST_F(LoadBitmapTest, AnInterlacedPngShowsItsCornerPassByPass) {
+    const Size asked{296, 200};
+    for (const QImage& picture :
+         {Photo(701, 451, QImage::Format_RGB32), Photo(5, 3, QImage::Format_RGB32)}) {
+        SCOPED_TRACE(std::to_string(picture.width()) + " x " + std::to_string(picture.height()));
+        WriteBytes("motyl.jpg", InterlacedPng(picture));
+        std::vector<Bitmap> early;
+        std::vector<Bitmap> corners;
+        bool rowsArrived = false;
+        const Bitmap loaded = LoadBitmap(
+            PathOf("motyl.jpg"),
+            {.corner = asked,
+             .cornerArrived =
+                 [&](const Bitmap& pixels) {
+                     EXPECT_FALSE(rowsArrived);
+                     corners.push_back(pixels.TopLeft(asked));
+                 },
+             .earlyPicture =
+                 [&](const Bitmap& pixels) {
+                     EXPECT_FALSE(rowsArrived);
+                     EXPECT_TRUE(corners.empty());
+                     early.push_back(pixels.TopLeft(asked));
+                 },
+             .rowsArrived = [&](Bitmap&, std::int32_t, std::int32_t) { rowsArrived = true; }});
+        ExpectSamePixels(loaded, picture.convertToFormat(QImage::Format_RGB888));
+        ASSERT_EQ(early.size(), 6u);
+        ASSERT_EQ(corners.size(), 1u);
+        const Bitmap& corner = corners[0];
+        // After the first pass every pixel stands for its block of 8 x 8.
+        for (std::int32_t y = 0; y < corner.Height(); ++y) {
+            for (std::int32_t x = 0; x < corner.Width(); ++x) {
+                ASSERT_EQ(early[0].GetPixel(x, y), loaded.GetPixel(x / 8 * 8, y / 8 * 8))
+                    << x << ", " << y;
+                ASSERT_EQ(corner.GetPixel(x, y), loaded.GetPixel(x, y)) << x << ", " << y;
+            }
+        }
+    }
+}
+
+// An interlaced GIF shows its screen's corner after each of its first three passes, each row read
+// standing for the rows down to the next one read, transparent wherever its image does not reach.
+TEST_F(LoadBitmapTest, AnInterlacedGifShowsItsCornerPassByPass) {
+    const Size asked{296, 200};
+    const struct {
+        const char* what;
+        int screenWidth, screenHeight, width, height;
+    } cases[] = {{"image wider and taller than the corner", 400, 300, 400, 300},
+                 {"image narrower than the corner on a wider screen", 300, 210, 250, 205}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes("motyl.jpg",
+                   CheckerGif(c.screenWidth, c.screenHeight, c.width, c.height, -1, -1, true));
+        std::vector<Bitmap> early;
+        bool rowsArrived = false;
+        const Bitmap loaded = LoadBitmap(
+            PathOf("motyl.jpg"),
+            {.corner = asked,
+             .earlyPicture =
+                 [&](const Bitmap& pixels) {
+                     EXPECT_FALSE(rowsArrived);
+                     early.push_back(pixels.TopLeft(asked));
+                 },
+             .rowsArrived = [&](Bitmap&, std::int32_t, std::int32_t) { rowsArrived = true; }});
+        ASSERT_EQ(early.size(), 3u);
+        const int blockRows[] = {8, 4, 2};
+        for (std::size_t pass = 0; pass < early.size(); ++pass) {
+            SCOPED_TRACE("after pass " + std::to_string(pass + 1));
+            ASSERT_EQ(early[pass].Width(), asked.width);
+            ASSERT_EQ(early[pass].Height(), asked.height);
+            for (int y = 0; y < asked.height; ++y) {
+                for (int x = 0; x < asked.width; ++x) {
+                    const std::uint32_t expected =
+                        x < c.width && y < c.height
+                            ? CheckerColour(x, y / blockRows[pass] * blockRows[pass])
+                            : 0u;
+                    ASSERT_EQ(early[pass].GetPixel(x, y).ToArgb(), expected) << x << ", " << y;
+                }
+            }
+        }
+        ASSERT_EQ(loaded.GetPixel(asked.width - 1, 1).ToArgb(),
+                  asked.width - 1 < c.width ? CheckerColour(asked.width - 1, 1) : 0u);
+    }
+}
+
 TEST_F(LoadBitmapTest, FilesThatAreNotLoadableImagesGiveAnImageErrorSayingWhy) {
     Save(Photo(64, 48, QImage::Format_RGB32), "real.jpg", "JPEG", 90);
     Save(Photo(64, 48, QImage::Format_RGB32), "real.png", "PNG");

@@ -4,6 +4,7 @@
 include_guard(GLOBAL)
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 find_package(JPEG REQUIRED)
+find_package(PNG REQUIRED)
 add_library(colourlab_test_file_makers STATIC ${CMAKE_CURRENT_LIST_DIR}/TestFileMakers.cpp)
-target_link_libraries(colourlab_test_file_makers PUBLIC Qt6::Gui PRIVATE JPEG::JPEG
+target_link_libraries(colourlab_test_file_makers PUBLIC Qt6::Gui PRIVATE JPEG::JPEG PNG::PNG
                       colourlab_warnings)

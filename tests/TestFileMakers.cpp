@@ -5,6 +5,7 @@
 #include <cstdio>
 // clang-format off
 #include <jpeglib.h>
+#include <png.h>
 // clang-format on
 
 #include <algorithm>
@@ -319,6 +320,36 @@ QByteArray PngChunk(const char* type, const QByteArray& data) {
     chunk += typed;
     Append32(chunk, Crc32(typed));
     return chunk;
+}
+
+namespace {
+
+void AppendToByteArray(png_structp png, png_bytep data, std::size_t count) {
+    static_cast<QByteArray*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+}
+
+void NoFlush(png_structp) {}
+
+}  // namespace
+
+QByteArray InterlacedPng(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &bytes, AppendToByteArray, NoFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.width()),
+                 static_cast<png_uint_32>(rgb.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < rgb.height(); ++y) {
+        rows.push_back(const_cast<png_bytep>(rgb.constScanLine(y)));
+    }
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
 }
 
 QByteArray GrayPng(int width, int height, int level, int textBytes) {

@@ -29,6 +29,8 @@ QByteArray DnlJpeg();
 // A PNG of width x height 8-bit RGB pixels, all of one grey level, whose text chunk holds
 // textBytes zero bytes compressed (a megabyte takes about a kilobyte).
 QByteArray GrayPng(int width, int height, int level, int textBytes = 0);
+// The image as an interlaced PNG of 8-bit RGB pixels, as libpng writes it.
+QByteArray InterlacedPng(const QImage& image);
 // The chunk of a PNG: length, type, data and checksum.
 QByteArray PngChunk(const char* type, const QByteArray& data);
 

@@ -14,11 +14,16 @@ using RowsArrived = std::function<void(Bitmap& image, std::int32_t first, std::i
 // load.
 struct LoadWatch {
     // cornerArrived takes the image's top-left corner of at most `corner`, clipped to the image,
-    // once, as the file gives it: for a JPEG much wider than the corner, ahead of the rows, which
-    // take the decoder longer (its pixels are then those the rows will bring); otherwise as soon
-    // as its rows have arrived, before rowsArrived sees them.
+    // once, as the file gives it: for a JPEG much wider than the corner, and for an interlaced PNG
+    // once its last pass has gone over the corner, ahead of the rows, which take the decoder
+    // longer (its pixels are then those the rows will bring); otherwise as soon as its rows have
+    // arrived, before rowsArrived sees them.
     Size corner{0, 0};
     std::function<void(const Bitmap& corner)> cornerArrived{};
+    // Takes each early, coarser picture of that corner, for a progressive JPEG after some of its
+    // scans and an interlaced PNG or GIF after some of its passes, before cornerArrived; the last
+    // scan or pass brings the file's own pixels, as cornerArrived then takes them.
+    std::function<void(const Bitmap& corner)> earlyPicture{};
     // Takes each run of whole rows as soon as it has arrived, while the decoder goes on with the
     // next: rows first to first + count - 1 of the image are final and the callee may change them
     // in place (filter them, say); the rows after them are not yet set.

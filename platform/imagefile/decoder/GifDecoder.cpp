@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -99,24 +100,24 @@ Palette PaletteOf(const ColorMapObject& map, int transparent) {
 }
 
 // The rows of an interlaced image come in four passes: every 8th from 0, every 8th from 4, every
-// 4th from 2, every 2nd from 1.
-std::vector<int> InterlacedRowOrder(int height) {
-    std::vector<int> order;
-    const int starts[] = {0, 4, 2, 1};
-    const int steps[] = {8, 8, 4, 2};
-    for (int pass = 0; pass < 4; ++pass) {
-        for (int y = starts[pass]; y < height; y += steps[pass]) {
-            order.push_back(y);
-        }
-    }
-    return order;
-}
+// 4th from 2, every 2nd from 1. After each pass but the last, each row read stands for the block
+// of rows down to the next.
+constexpr int InterlacePasses = 4;
+constexpr int PassStarts[] = {0, 4, 2, 1};
+constexpr int PassSteps[] = {8, 8, 4, 2};
+constexpr int BlockRowsAfterPass[] = {8, 4, 2};
+
+class FrameRows;
+// Told, after each pass of an interlaced frame but the last, of the rows read so far and of how
+// many rows each stands for.
+using PassRead = std::function<void(const FrameRows& rows, int blockRows)>;
 
 // The frame's rows of colour indices, each checked against the palette. An interlaced frame is
 // read whole, a byte a pixel, once its first row has come; any other is read a row at a time.
 class FrameRows {
 public:
-    FrameRows(GifFileType* gif, const GifInput& input, const Palette& palette)
+    FrameRows(GifFileType* gif, const GifInput& input, const Palette& palette,
+              const PassRead& passRead)
         : gif_(gif), input_(input), palette_(palette), frame_(gif->Image) {
         if (frame_.Width <= 0 || frame_.Height <= 0) {
             return;
@@ -124,8 +125,13 @@ public:
         line_.resize(static_cast<std::size_t>(frame_.Width));
         ReadLine(line_.data());
         if (frame_.Interlace) {
-            ReadInterlaced();
+            ReadInterlaced(passRead);
         }
+    }
+
+    // Row y of an interlaced frame, as far as its passes have given it.
+    const GifPixelType* ReadRow(int y) const {
+        return &whole_[static_cast<std::size_t>(y) * line_.size()];
     }
 
     // Row y of the frame, the rows asked for from the top down.
@@ -150,13 +156,19 @@ private:
         }
     }
 
-    void ReadInterlaced() {
+    void ReadInterlaced(const PassRead& passRead) {
         whole_ = std::make_unique_for_overwrite<GifPixelType[]>(
             line_.size() * static_cast<std::size_t>(frame_.Height));
         std::ranges::copy(line_, whole_.get());
-        const std::vector<int> order = InterlacedRowOrder(frame_.Height);
-        for (auto y = order.begin() + 1; y != order.end(); ++y) {
-            ReadLine(&whole_[static_cast<std::size_t>(*y) * line_.size()]);
+        for (int pass = 0; pass < InterlacePasses; ++pass) {
+            // Row 0, the first pass's first, has been read.
+            for (int y = pass == 0 ? PassSteps[0] : PassStarts[pass]; y < frame_.Height;
+                 y += PassSteps[pass]) {
+                ReadLine(&whole_[static_cast<std::size_t>(y) * line_.size()]);
+            }
+            if (pass + 1 < InterlacePasses && passRead) {
+                passRead(*this, BlockRowsAfterPass[pass]);
+            }
         }
     }
 
@@ -168,11 +180,29 @@ private:
     std::unique_ptr<GifPixelType[]> whole_;
 };
 
+// Sends the screen's corner as an interlaced frame's passes so far give it: each row read standing
+// for the blockRows rows from it, transparent wherever the frame does not reach.
+void SendCornerSoFar(const FrameRows& rows, int blockRows, const GifImageDesc& frame,
+                     const Palette& palette, RowSink& sink) {
+    const Size corner = sink.Corner();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(corner.width) *
+                                      static_cast<std::size_t>(corner.height));
+    const int left = std::min(frame.Left, corner.width);
+    const int right = std::min(frame.Left + frame.Width, corner.width);
+    for (int y = frame.Top; left < right && y < std::min(frame.Top + frame.Height, corner.height);
+         ++y) {
+        const GifPixelType* indices = rows.ReadRow((y - frame.Top) / blockRows * blockRows);
+        std::transform(indices + (left - frame.Left), indices + (right - frame.Left),
+                       &pixels[static_cast<std::size_t>(y * corner.width + left)],
+                       [&palette](GifPixelType index) { return palette.colours[index]; });
+    }
+    sink.SendEarlyPicture(pixels);
+}
+
 // Sends the screen a band at a time: the frame's rows in their colours, transparent wherever the
 // frame does not reach.
 void SendScreen(std::int32_t width, std::int32_t height, FrameRows& rows, const GifImageDesc& frame,
                 const Palette& palette, RowSink& sink) {
-    sink.Begin(width, height);
     const auto rowPixels = static_cast<std::size_t>(width);
     for (std::int32_t first = 0; first < height;) {
         const std::int32_t count = std::min(sink.BandRows(), height - first);
@@ -208,7 +238,13 @@ void DecodeFrame(GifFileType* gif, const GifInput& input, int transparent, RowSi
                             static_cast<std::uint64_t>(height));
     }
     const Palette palette = PaletteOf(*map, transparent);
-    FrameRows rows(gif, input, palette);
+    sink.Begin(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
+    const bool showsCorner = sink.Corner().width > 0 && sink.Corner().height > 0;
+    FrameRows rows(gif, input, palette, [&](const FrameRows& readSoFar, int blockRows) {
+        if (showsCorner) {
+            SendCornerSoFar(readSoFar, blockRows, frame, palette, sink);
+        }
+    });
     SendScreen(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), rows, frame,
                palette, sink);
 }

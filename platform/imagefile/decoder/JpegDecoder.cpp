@@ -370,15 +370,26 @@ bool IsReadable(J_COLOR_SPACE space) {
            space == JCS_YCCK;
 }
 
-// Starts the decode into our pixels; for a progressive file this reads every scan.
+bool SawEveryComponent(const JpegSession& session) {
+    return session.componentsSeen == (1u << session.info.num_components) - 1;
+}
+
+// A file whose scans leave out a component would be shown with made-up values for it.
+void CheckEveryComponentSeen(const JpegSession& session) {
+    if (!SawEveryComponent(session)) {
+        throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Jpeg);
+    }
+}
+
+// Starts the decode into our pixels; for a progressive file read in one go this reads every scan,
+// and for one read scan by scan nothing yet.
 void Start(JpegSession& session, Output output) {
     session.info.out_color_space = LibjpegSpaceFor(output);
     if (!StartGuarded(session)) {
         throw *session.failure;
     }
-    // A file whose scans leave out a component would be shown with made-up values for it.
-    if (session.componentsSeen != (1u << session.info.num_components) - 1) {
-        throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Jpeg);
+    if (!session.info.buffered_image) {
+        CheckEveryComponentSeen(session);
     }
 }
 
@@ -427,6 +438,139 @@ void SendCornerFirst(JpegSession& session, Output output, RowSink& sink, JSAMPLE
     Start(session, output);
 }
 
+// A progressive file read scan by scan: libjpeg keeps every scan's coefficients in the one buffer
+// for the whole image that it would fill anyway, and the corner's rows are made from what has come
+// so far whenever that is worth showing. Only those rows are made, of every column: libjpeg cannot
+// narrow one of several passes over the same coefficients and widen the next again.
+class ScanByScan {
+public:
+    ScanByScan(JpegSession& session, Output output, RowSink& sink, JSAMPLE* rowBuffer)
+        : session_(session),
+          output_(output),
+          sink_(sink),
+          rowBuffer_(rowBuffer),
+          corner_(sink.Corner()) {
+        if (corner_.width > 0 && corner_.height > 0) {
+            rows_.resize(std::size_t{RowsPerRead} * session.info.output_width);
+            picture_.resize(static_cast<std::size_t>(corner_.width) *
+                            static_cast<std::size_t>(corner_.height));
+        }
+    }
+
+    // Reads every scan, showing the corner after those that are worth it, then starts the pass
+    // that makes the image's final rows.
+    void ReadScans() {
+        for (;;) {
+            int reached = JPEG_SUSPENDED;
+            if (!ConsumeScanGuarded(reached)) {
+                throw *session_.failure;
+            }
+            if (reached == JPEG_REACHED_EOI) {
+                break;
+            }
+            TellScansRead(session_, session_.info.input_scan_number);
+            if (WorthShowing()) {
+                ShowCorner();
+            }
+        }
+        TellScansRead(session_, session_.scans);
+        CheckEveryComponentSeen(session_);
+        if (!StartFinalPassGuarded()) {
+            throw *session_.failure;
+        }
+    }
+
+private:
+    // Reads on to the end of the next scan, or to the file's end marker.
+    bool ConsumeScanGuarded(int& reached) {
+        if (setjmp(session_.failed) != 0) {
+            return false;
+        }
+        do {
+            reached = jpeg_consume_input(&session_.info);
+            WatchScans(reinterpret_cast<j_common_ptr>(&session_.info));
+            // Our source never suspends; should libjpeg say it did, the data ended early.
+            if (reached == JPEG_SUSPENDED) {
+                session_.failure = DecodeFailure(FailureKind::Truncated, ImageFormat::Jpeg);
+                ERREXIT(&session_.info, JERR_INPUT_EOF);
+            }
+        } while (reached != JPEG_SCAN_COMPLETED && reached != JPEG_REACHED_EOI);
+        return true;
+    }
+
+    std::int64_t BytesRead() const {
+        return session_.nextOffset - static_cast<std::int64_t>(session_.source.bytes_in_buffer);
+    }
+
+    // After the first scan, after the first that leaves no component without data, and after each
+    // that brings another eighth of the file, but never after the last, which the rows show.
+    bool WorthShowing() {
+        const int scan = session_.info.input_scan_number;
+        if (picture_.empty() || scan >= session_.scans) {
+            return false;
+        }
+        const bool first = shown_ == 0;
+        const bool everyComponent = !sawEveryComponent_ && SawEveryComponent(session_);
+        sawEveryComponent_ = SawEveryComponent(session_);
+        const bool anotherEighth = BytesRead() - bytesWhenShown_ >= session_.file->Size() / 8;
+        return first || everyComponent || anotherEighth;
+    }
+
+    void ShowCorner() {
+        if (!ReadCornerGuarded()) {
+            throw *session_.failure;
+        }
+        ++shown_;
+        bytesWhenShown_ = BytesRead();
+        sink_.SendEarlyPicture(picture_);
+    }
+
+    // Makes the corner's rows from the scans read so far, then reads on to the next scan's start.
+    bool ReadCornerGuarded() {
+        if (setjmp(session_.failed) != 0) {
+            return false;
+        }
+        // Smoothing the blocks of coefficients still missing costs more than the rest of the
+        // corner's making; the early pictures show their blocks instead.
+        session_.info.do_block_smoothing = FALSE;
+        jpeg_start_output(&session_.info, session_.info.input_scan_number);
+        const std::size_t width = session_.info.output_width;
+        const auto height = static_cast<JDIMENSION>(corner_.height);
+        const auto columns = static_cast<std::size_t>(corner_.width);
+        while (session_.info.output_scanline < height) {
+            const JDIMENSION first = session_.info.output_scanline;
+            const JDIMENSION read = ReadRows(session_, output_, rows_.data(),
+                                             std::min(RowsPerRead, height - first), rowBuffer_);
+            for (JDIMENSION row = 0; row < read; ++row) {
+                std::copy_n(rows_.data() + row * width, columns,
+                            picture_.data() + (first + row) * columns);
+            }
+        }
+        jpeg_finish_output(&session_.info);
+        return true;
+    }
+
+    bool StartFinalPassGuarded() {
+        if (setjmp(session_.failed) != 0) {
+            return false;
+        }
+        session_.info.do_block_smoothing = TRUE;
+        jpeg_start_output(&session_.info, session_.info.input_scan_number);
+        return true;
+    }
+
+    JpegSession& session_;
+    Output output_;
+    RowSink& sink_;
+    JSAMPLE* rowBuffer_;
+    Size corner_;
+    std::vector<std::uint32_t> rows_;     // RowsPerRead whole rows
+    std::vector<std::uint32_t> picture_;  // the corner, packed
+    int shown_ = 0;
+    bool sawEveryComponent_ = false;
+    std::int64_t bytesWhenShown_ = 0;
+};
+
 }  // namespace
 
 bool HasJpegSignature(std::span<const unsigned char> start) {
@@ -473,13 +617,21 @@ void DecodeJpeg(const InputFile& file, RowSink& sink) {
                               ? 0
                               : static_cast<std::size_t>(rows) * static_cast<std::size_t>(width) *
                                     BytesPerSample(output);
+    // A progressive file's early pictures take RowsPerRead whole rows of words more.
+    const bool scanByScan = jpeg_has_multiple_scans(&session.info);
+    const std::size_t earlyBytes = scanByScan
+                                       ? static_cast<std::size_t>(rows) *
+                                             static_cast<std::size_t>(width) * sizeof(std::uint32_t)
+                                       : 0;
     session.info.mem->max_memory_to_use =
-        static_cast<long>(MemoryBudgetBytes - static_cast<std::int64_t>(rowBytes));
+        static_cast<long>(MemoryBudgetBytes - static_cast<std::int64_t>(rowBytes + earlyBytes));
+    session.info.buffered_image = scanByScan ? TRUE : FALSE;
     Start(session, output);
-    TellScansRead(session, session.scans);
     std::vector<JSAMPLE> rowBuffer(rowBytes);
     sink.Begin(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
-    if (CornerComesFirst(session, sink.Corner())) {
+    if (scanByScan) {
+        ScanByScan(session, output, sink, rowBuffer.data()).ReadScans();
+    } else if (CornerComesFirst(session, sink.Corner())) {
         SendCornerFirst(session, output, sink, rowBuffer.data());
     }
     if (!ReadRowsGuarded(session, output, sink, rowBuffer.data())) {

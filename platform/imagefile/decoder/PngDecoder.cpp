@@ -112,11 +112,21 @@ void ReadRows(PngSession& session, RowSink& sink, std::int32_t width, std::int32
     }
 }
 
-// An interlaced image comes in seven passes over the whole image, so it is decoded whole first.
-void ReadInterlaced(PngSession& session, int passes, Bitmap& image) {
+// The blocks that an interlaced image's pixels stand for once each pass has been read: the first
+// pass gives every eighth pixel of every eighth row, the last every pixel the others left.
+constexpr Size BlocksAfterPass[] = {{8, 8}, {4, 8}, {4, 4}, {2, 4}, {2, 2}, {1, 2}, {1, 1}};
+
+// An interlaced image comes in seven passes over the whole image, so it is decoded whole first;
+// each pass shows the corner, in blocks, as soon as it has gone over the corner's rows, and the
+// last the corner's own pixels.
+void ReadInterlaced(PngSession& session, int passes, Bitmap& image, RowSink& sink) {
+    const Size corner = sink.Corner();
     for (int pass = 0; pass < passes; ++pass) {
         for (std::int32_t y = 0; y < image.Height(); ++y) {
             png_read_row(session.png, reinterpret_cast<png_bytep>(image.ScanLine(y)), nullptr);
+            if (y + 1 == corner.height && corner.width > 0 && pass < std::ssize(BlocksAfterPass)) {
+                SendCornerInBlocks(image, BlocksAfterPass[pass], sink);
+            }
         }
     }
 }
@@ -156,11 +166,11 @@ bool ReadRowsGuarded(PngSession& session, RowSink& sink, const Header& header) {
     return true;
 }
 
-bool ReadInterlacedGuarded(PngSession& session, int passes, Bitmap& image) {
+bool ReadInterlacedGuarded(PngSession& session, int passes, Bitmap& image, RowSink& sink) {
     if (setjmp(png_jmpbuf(session.png)) != 0) {
         return false;
     }
-    ReadInterlaced(session, passes, image);
+    ReadInterlaced(session, passes, image, sink);
     return true;
 }
 
@@ -230,8 +240,9 @@ void DecodePng(const InputFile& file, RowSink& sink) {
         return;
     }
     Bitmap image = ImageForFullWriter(header.width, header.height);
-    if (!ReadInterlacedGuarded(session, header.passes, image)) {
+    sink.Begin(header.width, header.height);
+    if (!ReadInterlacedGuarded(session, header.passes, image, sink)) {
         throw *session.failure;
     }
-    SendImage(image, sink);
+    SendRows(image, sink);
 }

@@ -113,8 +113,16 @@ Size StreamSink::Corner() const noexcept {
 }
 
 void StreamSink::SendCorner(std::span<const std::uint32_t> pixels) noexcept {
+    SendCornerRecord(RecordKind::Corner, pixels);
+}
+
+void StreamSink::SendEarlyPicture(std::span<const std::uint32_t> pixels) noexcept {
+    SendCornerRecord(RecordKind::Early, pixels);
+}
+
+void StreamSink::SendCornerRecord(RecordKind kind, std::span<const std::uint32_t> pixels) noexcept {
     const Size corner = Corner();
-    const StreamRecord record{RecordKind::Corner, 0, static_cast<std::uint64_t>(corner.width),
+    const StreamRecord record{kind, 0, static_cast<std::uint64_t>(corner.width),
                               static_cast<std::uint64_t>(corner.height)};
     iovec parts[] = {{const_cast<StreamRecord*>(&record), sizeof record},
                      {const_cast<std::uint32_t*>(pixels.data()), pixels.size_bytes()}};

@@ -5,6 +5,7 @@
 
 #include "platform/imagefile/decoder/RowSink.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
+#include "platform/imagefile/protocol/DecoderChannel.h"
 
 // The decoder process's sink: each band is decoded into a buffer of the process's own and sent on
 // the window's stream after its record (see DecoderChannel.h). The band's pages are lent to the
@@ -23,6 +24,7 @@ public:
     void Written(std::int32_t count) noexcept override;
     Size Corner() const noexcept override;
     void SendCorner(std::span<const std::uint32_t> pixels) noexcept override;
+    void SendEarlyPicture(std::span<const std::uint32_t> pixels) noexcept override;
     void ScansRead(std::int32_t read, std::int32_t all) noexcept override;
 
     // Tells the window that every pixel has been sent.
@@ -41,4 +43,6 @@ private:
     // Never freed: the pipe may still hold a band's pages after the sink has gone, until the window
     // has read them, and the process ends right after the stream does.
     std::uint32_t* ring_ = nullptr;
+
+    void SendCornerRecord(RecordKind kind, std::span<const std::uint32_t> pixels) noexcept;
 };

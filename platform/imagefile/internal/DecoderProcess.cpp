@@ -289,6 +289,8 @@ private:
                 return TakeCorner(record);
             case RecordKind::Scans:
                 return TakeScans(record);
+            case RecordKind::Early:
+                return TakeEarlyPicture(record);
         }
         return StreamEnd::Broken;
     }
@@ -303,9 +305,9 @@ private:
         return std::nullopt;
     }
 
-    // How many scans have been read: before the size, of one count within the limit, never fewer.
+    // How many scans have been read: before any band, of one count within the limit, never fewer.
     std::optional<StreamEnd> TakeScans(const StreamRecord& record) {
-        if (!image_.Pixels().empty() || record.failure != 0 || record.second < 1 ||
+        if (received_ != 0 || record.failure != 0 || record.second < 1 ||
             record.second > MaxProgressiveScans || record.first > record.second ||
             record.first < scansRead_ || (scans_ != 0 && record.second != scans_)) {
             return StreamEnd::Broken;
@@ -325,21 +327,51 @@ private:
                 std::min(watch_.corner.height, image_.Height())};
     }
 
-    // A corner ahead of the bands: of the size asked for, once, before any band.
-    std::optional<StreamEnd> TakeCorner(const StreamRecord& record) {
+    // Whether a record of the corner's pixels may come now: after the size and before any band,
+    // of the size asked for, clipped to the image, and before the file's own corner.
+    bool CornerMayCome(const StreamRecord& record) const {
         const Size corner = Corner();
-        if (image_.Pixels().empty() || received_ != 0 || cornerHandedOn_ || record.failure != 0 ||
-            corner.width < 1 || corner.height < 1 ||
-            record.first != static_cast<std::uint64_t>(corner.width) ||
-            record.second != static_cast<std::uint64_t>(corner.height)) {
+        return !image_.Pixels().empty() && received_ == 0 && !cornerHandedOn_ &&
+               record.failure == 0 && corner.width > 0 && corner.height > 0 &&
+               record.first == static_cast<std::uint64_t>(corner.width) &&
+               record.second == static_cast<std::uint64_t>(corner.height);
+    }
+
+    // The corner's pixels that follow the record; nothing if they came whole.
+    std::optional<StreamEnd> ReadCorner(Bitmap& pixels) {
+        const Size corner = Corner();
+        pixels = Bitmap::WithUnsetPixels(corner.width, corner.height);
+        return ReadExactly(std::as_writable_bytes(pixels.Pixels()));
+    }
+
+    // A corner ahead of the bands, once.
+    std::optional<StreamEnd> TakeCorner(const StreamRecord& record) {
+        if (!CornerMayCome(record)) {
             return StreamEnd::Broken;
         }
-        Bitmap pixels = Bitmap::WithUnsetPixels(corner.width, corner.height);
-        if (const std::optional<StreamEnd> end =
-                ReadExactly(std::as_writable_bytes(pixels.Pixels()))) {
+        Bitmap pixels;
+        if (const std::optional<StreamEnd> end = ReadCorner(pixels)) {
             return end;
         }
         HandOnCorner(pixels);
+        return std::nullopt;
+    }
+
+    // An early picture of the corner: no more of them than the scans told read, or than an
+    // interlaced image has passes before its last.
+    std::optional<StreamEnd> TakeEarlyPicture(const StreamRecord& record) {
+        const std::uint64_t mostEarly = scans_ != 0 ? scansRead_ : MaxInterlacePasses - 1;
+        if (!CornerMayCome(record) || earlyPictures_ >= mostEarly) {
+            return StreamEnd::Broken;
+        }
+        ++earlyPictures_;
+        Bitmap pixels;
+        if (const std::optional<StreamEnd> end = ReadCorner(pixels)) {
+            return end;
+        }
+        if (watch_.earlyPicture) {
+            watch_.earlyPicture(pixels);
+        }
         return std::nullopt;
     }
 
@@ -430,6 +462,7 @@ private:
     Clock::time_point deadline_;
     const LoadWatch& watch_;
     bool cornerHandedOn_ = false;
+    std::uint64_t earlyPictures_ = 0;
     std::uint64_t scansRead_ = 0;
     std::uint64_t scans_ = 0;  // all the scans, once told
     Bitmap cornerRows_;        // the corner's rows that have come, while they are not all there

@@ -3,10 +3,11 @@
 #include <cstdint>
 
 // How the decoder process hands its image to the window's process: one byte stream over one pipe,
-// which the window reads straight into its own image. The stream holds, for a progressive JPEG,
-// how many of its scans the decoder has read as it reads them, then the image's size, then, if the
-// decoder can bring it sooner than the rows it lies in, the top-left corner that the window shows
-// first, then the image's pixels in bands of whole rows from the top, each band a record of
+// which the window reads straight into its own image. The stream holds the image's size; then, for
+// a progressive JPEG or an interlaced image, early, coarser pictures of the top-left corner that
+// the window shows first as the scans or passes come (between them, for the JPEG, how many of its
+// scans the decoder has read); then, if the decoder can bring it sooner than the rows it lies in,
+// that corner; then the image's pixels in bands of whole rows from the top, each band a record of
 // its byte count followed by those bytes, then a record that ends it; or, wherever it stops, a
 // record of why there is no image. Nothing is shared but the pipe, which only the decoder writes
 // (lending it the pages of its bands: the window copies them out of the pipe into its own image and
@@ -26,8 +27,15 @@ enum class RecordKind : std::uint32_t {
     Corner = 5,     // first: the width, second: the height of the corner asked for, clipped to
                     // the image; its pixels follow, row by row. At most once, before any band.
     Scans = 6,      // first: the scans read, second: all the scans, at most MaxProgressiveScans;
-                    // before the image's size, never fewer read than the last time
+                    // before any band, never fewer read than the last time
+    Early = 7,      // an early, coarser picture of the corner, numbers and pixels as for Corner.
+                    // Before any band and the Corner, at most one for each scan told read, or
+                    // MaxInterlacePasses - 1 for a file that tells no scans: the last scan or
+                    // pass gives the image's own pixels.
 };
+
+// The passes of an interlaced image: a PNG's seven (a GIF has four).
+constexpr std::uint64_t MaxInterlacePasses = 7;
 
 struct StreamRecord {
     RecordKind kind;
