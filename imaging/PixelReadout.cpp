@@ -76,6 +76,13 @@ std::string ShownLine(ShownAs as, Color pixel, const NumberFormat& format) {
                    WholeNumber(pixel.B(), format)});
 }
 
+std::string BlendedLine(Color shown, const NumberFormat& format) {
+    return FillIn(
+        Translate("PixelReadout", "Shown over the background: %1 · red %2, green %3, blue %4"),
+        {HexRgb(shown), WholeNumber(shown.R(), format), WholeNumber(shown.G(), format),
+         WholeNumber(shown.B(), format)});
+}
+
 std::string GrayLine(Color pixel, const NumberFormat& format) {
     return FillIn(Translate("PixelReadout",
                             "BW: grey = (%1 × %2 + %3 × %4) + %5 × %6 = %7, "
@@ -106,6 +113,9 @@ std::string FilePixel(const PanelPicture& picture, Point point, Color file,
         picture, point, file, format);
     if (file.A() != 255) {
         readout = Lines({readout, AlphaLine(file, format)});
+    }
+    if (picture.as == ShownAs::Unchanged && file.A() != 255) {
+        readout = Lines({readout, BlendedLine(Over(file, picture.background), format)});
     }
     if (picture.as != ShownAs::Unchanged) {
         readout = Lines(

@@ -569,6 +569,10 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <source>The file&apos;s colour here is not kept: only that of the %1 × %2 corner the image panel shows is. After Open, every pixel gives it.</source>
         <translation>Die Farbe der Datei ist hier nicht aufbewahrt: nur die der Ecke von %1 × %2, die die Bildfläche zeigt. Nach Open nennt jedes Pixel sie.</translation>
     </message>
+    <message>
+        <source>Shown over the background: %1 · red %2, green %3, blue %4</source>
+        <translation>Über dem Hintergrund gezeigt: %1 · Rot %2, Grün %3, Blau %4</translation>
+    </message>
 </context>
 <context>
     <name>SwatchReadout</name>

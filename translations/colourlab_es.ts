@@ -569,6 +569,10 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <source>The file&apos;s colour here is not kept: only that of the %1 × %2 corner the image panel shows is. After Open, every pixel gives it.</source>
         <translation>El color del archivo no se guarda aquí: solo el de la esquina de %1 × %2 que muestra el panel de la imagen. Tras Open, cada píxel lo da.</translation>
     </message>
+    <message>
+        <source>Shown over the background: %1 · red %2, green %3, blue %4</source>
+        <translation>Mostrado sobre el fondo: %1 · rojo %2, verde %3, azul %4</translation>
+    </message>
 </context>
 <context>
     <name>SwatchReadout</name>
