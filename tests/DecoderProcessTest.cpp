@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -74,6 +77,33 @@ void RunAskedToStop(const std::function<void(const StopRequest&)>& work) {
     work(stop);
 }
 
+// While it lives, the processes that this one's descendants leave behind become its children,
+// not init's, so that a test sees every process a load leaves.
+class AdoptingOrphans {
+public:
+    AdoptingOrphans() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+    ~AdoptingOrphans() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+    AdoptingOrphans(const AdoptingOrphans&) = delete;
+    AdoptingOrphans& operator=(const AdoptingOrphans&) = delete;
+};
+
+// Reaps this process's children as they end, for at most `patience`: whether none is left.
+bool NoChildLeftWithin(std::chrono::milliseconds patience) {
+    const Clock::time_point end = Clock::now() + patience;
+    for (;;) {
+        const pid_t reaped = waitpid(-1, nullptr, WNOHANG);
+        if (reaped < 0 && errno == ECHILD) {
+            return true;
+        }
+        if (reaped == 0) {
+            if (Clock::now() > end) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+}
+
 void RunStepHere(std::function<void()> step) {
     step();
 }
@@ -94,7 +124,10 @@ TEST_F(DecoderProcessTest, EveryWayADecoderMisbehavesEndsInOurWordsInTimeWithNot
         cannotRead +
         "the decoder sent something ColourLab does not understand, and ColourLab ended it.";
     const std::string silent =
-        cannotRead + "the decoder stopped answering, and ColourLab ended it after 2 seconds.";
+        cannotRead + "the decoder sent nothing in 2 seconds, and ColourLab ended it.";
+    const std::string unfinished =
+        cannotRead +
+        "the decoder had not sent the whole image after 2 seconds, and ColourLab ended it.";
     struct Case {
         const char* behaviour;
         std::string message;
@@ -128,8 +161,12 @@ TEST_F(DecoderProcessTest, EveryWayADecoderMisbehavesEndsInOurWordsInTimeWithNot
         {"scanscount", notUnderstood},
         {"scansmore", notUnderstood},
         {"silent", silent},
-        {"slowband", silent},
-        {"closesleep", silent},
+        {"futex", unfinished},
+        {"slowband", unfinished},
+        {"floodscans", unfinished},
+        {"closesleep", cannotRead + "the decoder closed its stream before it sent the whole image "
+                                    "or a reason, and as it did not end, ColourLab ended it 1 s "
+                                    "later."},
         {"failsleep", cannotRead + "the GIF data is corrupt."},
         {"chatty", cannotRead + "it is not an image in a format ColourLab reads."},
     };
@@ -195,6 +232,69 @@ TEST_F(DecoderProcessTest, TheWindowsRequestToStopEndsTheDecoderAtOnce) {
     InstallWaitRunner(RunHere, RunStepHere);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
     EXPECT_FALSE(HasChildren());
+}
+
+// A decoder asleep where no signal of its own wakes it, when the window crashes: the kernel ends
+// it with the window. A child of the test stands for the window, and says when its decoder runs.
+TEST_F(DecoderProcessTest, ADecoderAsleepOnAFutexEndsWhenTheWindowIsKilled) {
+    const AdoptingOrphans adopting;
+    WriteBytes("motyl.jpg", "futex");
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t window = fork();
+    ASSERT_GE(window, 0);
+    if (window == 0) {
+        close(told[0]);
+        const OpenedFile file(PathOf("motyl.jpg"));
+        try {
+            DecodeInDecoderProcess(file, FAKE_DECODER, std::chrono::seconds(60),
+                                   {.scansRead = [&](std::int32_t, std::int32_t) {
+                                       [[maybe_unused]] const ssize_t written =
+                                           write(told[1], "r", 1);
+                                   }});
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    close(told[1]);
+    pollfd running{told[0], POLLIN, 0};
+    ASSERT_EQ(poll(&running, 1, 10000), 1) << "the decoder did not start";
+    char word = 0;
+    EXPECT_EQ(read(told[0], &word, 1), 1);
+    close(told[0]);
+    kill(window, SIGKILL);
+    EXPECT_EQ(waitpid(window, nullptr, 0), window);
+    EXPECT_TRUE(NoChildLeftWithin(std::chrono::seconds(5))) << "the decoder outlived the window";
+}
+
+// A decoder that started a process of its own, which holds the stream and sleeps: it goes with
+// the decoder once the image has come.
+TEST_F(DecoderProcessTest, AProcessTheDecoderStartedEndsWithTheLoad) {
+    const AdoptingOrphans adopting;
+    const Bitmap image = DecodeWithStandIn("forks", std::chrono::seconds(10));
+    EXPECT_EQ(image.Width(), 2);
+    EXPECT_TRUE(NoChildLeftWithin(std::chrono::seconds(5))) << "the decoder's child outlived it";
+}
+
+// A wait that the system refuses (here, more descriptors polled than the process may have open)
+// is reported as the system's error, not taken for the user's request to stop.
+TEST_F(DecoderProcessTest, AFailedWaitIsReportedAsTheSystemsError) {
+    rlimit descriptors{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    WriteBytes("motyl.jpg", "scans");
+    const OpenedFile file(PathOf("motyl.jpg"));
+    ExpectLoadError(
+        [&] {
+            DecodeInDecoderProcess(file, FAKE_DECODER, std::chrono::seconds(10),
+                                   {.scansRead = [&](std::int32_t, std::int32_t) {
+                                       const rlimit one{1, descriptors.rlim_max};
+                                       setrlimit(RLIMIT_NOFILE, &one);
+                                   }});
+        },
+        "Cannot read \"" + PathOf("motyl.jpg") +
+            "\": the system could not wait for the decoder (Invalid argument).");
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    EXPECT_TRUE(NoChildLeftWithin(std::chrono::seconds(5)));
 }
 
 TEST_F(DecoderProcessTest, AMissingDecoderProgramIsReported) {

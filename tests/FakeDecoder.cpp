@@ -2,8 +2,10 @@
 // that the tests can see the window's side end each way a decoder can go wrong in its own words,
 // in time and with nothing left behind.
 
+#include <linux/futex.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/imagefile/decoder/Sandbox.h"
 #include "platform/imagefile/decoder/StreamSink.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
 #include "platform/imagefile/protocol/DecoderChannel.h"
@@ -154,6 +157,11 @@ void Behave(const std::string& behaviour) {
             Send({RecordKind::Band, 0, 16, 0});
             SendBytes(16, '\x7f');
         }
+    } else if (behaviour == "floodscans") {
+        // Records the window takes, without end.
+        for (;;) {
+            Send({RecordKind::Scans, 0, 0, 3});
+        }
     } else if (behaviour == "silent") {
         SleepForever();
     } else if (behaviour == "failsleep") {
@@ -173,6 +181,20 @@ void Behave(const std::string& behaviour) {
             [[maybe_unused]] const ssize_t written = write(descriptor, words.data(), words.size());
         }
         StreamSink::SendFailure(DecodeFailure(FailureKind::NotAnImage));
+    } else if (behaviour == "futex") {
+        // Tells the window it runs (a scan read), then sleeps where no signal but a fatal one
+        // wakes it.
+        Send({RecordKind::Scans, 0, 0, 1});
+        std::atomic<std::uint32_t> word = 0;
+        for (;;) {
+            syscall(SYS_futex, &word, FUTEX_WAIT_PRIVATE, 0, nullptr, nullptr, 0);
+        }
+    } else if (behaviour == "forks") {
+        // A process of its own making holds the stream after the decoder has sent its image.
+        if (fork() == 0) {
+            SleepForever();
+        }
+        SendWholeImage();
     } else if (behaviour == "exits") {
         _exit(7);
     }
@@ -181,6 +203,7 @@ void Behave(const std::string& behaviour) {
 }  // namespace
 
 int main() {
+    EndWithTheWindow();
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
     char word[16] = {};

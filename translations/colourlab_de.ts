@@ -444,10 +444,6 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>Qts Leser konnte seine %1-Daten nicht dekodieren</translation>
     </message>
     <message>
-        <source>the decoder stopped answering, and ColourLab ended it after %1 seconds</source>
-        <translation>der Dekodierer antwortete nicht mehr, und ColourLab beendete ihn nach %1 Sekunden</translation>
-    </message>
-    <message>
         <source>the decoder sent something ColourLab does not understand, and ColourLab ended it</source>
         <translation>der Dekodierer schickte etwas, das ColourLab nicht versteht, und ColourLab beendete ihn</translation>
     </message>
@@ -462,6 +458,22 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>libjpeg&apos;s working memory for it would exceed the %1 a load may take here</source>
         <translation>libjpegs Arbeitsspeicher dafür würde die %1 übersteigen, die ein Ladevorgang hier nehmen darf</translation>
+    </message>
+    <message>
+        <source>the system could not wait for the decoder</source>
+        <translation>das System konnte nicht auf den Dekodierer warten</translation>
+    </message>
+    <message>
+        <source>the decoder sent nothing in %1 seconds, and ColourLab ended it</source>
+        <translation>der Dekodierer schickte in %1 Sekunden nichts, und ColourLab beendete ihn</translation>
+    </message>
+    <message>
+        <source>the decoder had not sent the whole image after %1 seconds, and ColourLab ended it</source>
+        <translation>der Dekodierer hatte nach %1 Sekunden nicht das ganze Bild geschickt, und ColourLab beendete ihn</translation>
+    </message>
+    <message>
+        <source>the decoder closed its stream before it sent the whole image or a reason, and as it did not end, ColourLab ended it %1 s later</source>
+        <translation>der Dekodierer schloss seinen Datenstrom, bevor er das ganze Bild oder einen Grund geschickt hatte, und da er sich nicht beendete, beendete ColourLab ihn %1 s später</translation>
     </message>
 </context>
 <context>

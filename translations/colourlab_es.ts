@@ -444,10 +444,6 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>el lector de Qt no pudo decodificar sus datos %1</translation>
     </message>
     <message>
-        <source>the decoder stopped answering, and ColourLab ended it after %1 seconds</source>
-        <translation>el decodificador dejó de responder, y ColourLab lo terminó a los %1 segundos</translation>
-    </message>
-    <message>
         <source>the decoder sent something ColourLab does not understand, and ColourLab ended it</source>
         <translation>el decodificador envió algo que ColourLab no entiende, y ColourLab lo terminó</translation>
     </message>
@@ -462,6 +458,22 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>libjpeg&apos;s working memory for it would exceed the %1 a load may take here</source>
         <translation>la memoria de trabajo de libjpeg para ello superaría los %1 que una carga puede tomar aquí</translation>
+    </message>
+    <message>
+        <source>the system could not wait for the decoder</source>
+        <translation>el sistema no pudo esperar al decodificador</translation>
+    </message>
+    <message>
+        <source>the decoder sent nothing in %1 seconds, and ColourLab ended it</source>
+        <translation>el decodificador no envió nada en %1 segundos, y ColourLab lo terminó</translation>
+    </message>
+    <message>
+        <source>the decoder had not sent the whole image after %1 seconds, and ColourLab ended it</source>
+        <translation>el decodificador no había enviado la imagen entera tras %1 segundos, y ColourLab lo terminó</translation>
+    </message>
+    <message>
+        <source>the decoder closed its stream before it sent the whole image or a reason, and as it did not end, ColourLab ended it %1 s later</source>
+        <translation>el decodificador cerró su flujo antes de enviar la imagen entera o un motivo, y como no terminaba, ColourLab lo terminó %1 s después</translation>
     </message>
 </context>
 <context>
