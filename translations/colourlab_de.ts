@@ -97,10 +97,6 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>Das %1 Feld enthält %2; das ist keine ganze Zahl. Geben Sie Dezimalziffern ein, wahlweise mit Vorzeichen, zum Beispiel 128 oder -5.</translation>
     </message>
     <message>
-        <source>The %1 field holds %2, a number outside the range -2147483648..2147483647.</source>
-        <translation>Das %1 Feld enthält %2, eine Zahl außerhalb des Bereichs -2147483648..2147483647.</translation>
-    </message>
-    <message>
         <source>first</source>
         <translation>erste</translation>
     </message>
@@ -111,6 +107,10 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>third</source>
         <translation>dritte</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, a number outside the range %3..%4.</source>
+        <translation>Das %1 Feld enthält %2, eine Zahl außerhalb des Bereichs %3 bis %4.</translation>
     </message>
 </context>
 <context>

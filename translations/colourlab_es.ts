@@ -97,10 +97,6 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>El %1 campo contiene %2, que no es un número entero. Escribe dígitos decimales con un signo opcional, por ejemplo 128 o -5.</translation>
     </message>
     <message>
-        <source>The %1 field holds %2, a number outside the range -2147483648..2147483647.</source>
-        <translation>El %1 campo contiene %2, un número fuera del intervalo -2147483648..2147483647.</translation>
-    </message>
-    <message>
         <source>first</source>
         <translation>primer</translation>
     </message>
@@ -111,6 +107,10 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>third</source>
         <translation>tercer</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, a number outside the range %3..%4.</source>
+        <translation>El %1 campo contiene %2, un número fuera del intervalo de %3 a %4.</translation>
     </message>
 </context>
 <context>

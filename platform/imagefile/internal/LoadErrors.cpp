@@ -198,14 +198,14 @@ ImageLoadError DecoderBrokeProtocol(const std::string& path) {
 ImageLoadError DecoderCrashed(const std::string& path, int signal) {
     return CannotRead(
         path, FillIn(Translate("LoadErrors", "the decoder stopped on this file (signal %1)"),
-                     {std::to_string(signal)}));
+                     {Number(static_cast<std::uint64_t>(signal))}));
 }
 
 ImageLoadError DecoderEndedEarly(const std::string& path, int status) {
     return CannotRead(path, FillIn(Translate("LoadErrors",
                                              "the decoder ended with status %1 before it sent "
                                              "the whole image"),
-                                   {std::to_string(status)}));
+                                   {Number(static_cast<std::uint64_t>(status))}));
 }
 
 ImageLoadError DecoderKilled(const std::string& path) {
