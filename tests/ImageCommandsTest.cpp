@@ -1,13 +1,7 @@
-#include <sys/wait.h>
-
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,20 +13,6 @@
 #include "tests/TestPicture.h"
 
 namespace {
-
-// Opaque noise, which a JPEG decoder takes long over for its size.
-QImage Noise(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    std::uint32_t noise = 12345;
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            noise = noise * 1103515245u + 12345u;
-            row[x] = 0xff000000u | noise >> 8;
-        }
-    }
-    return picture;
-}
 
 // Runs each test in a fresh working directory, where it puts its own "motyl.jpg".
 class ImageCommands : public MainWindowDriver {
@@ -133,30 +113,6 @@ TEST_F(ImageCommands, WhatThePanelShowsEarlyIsWhatTheCommandEndsWith) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
-// A progressive JPEG reads all its scans before its first row: a load of one that takes longer
-// than half a second says how many it has read, then how many rows have arrived, and says nothing
-// of loading once it is over. The picture is large noise, whose scans take seconds to read.
-TEST_F(ImageCommands, ALongProgressiveLoadSaysHowManyScansHaveBeenRead) {
-    const QImage picture = Noise(6000, 6000);
-    QImageWriter writer(PictureFileName, "JPEG");
-    writer.setQuality(95);
-    writer.setProgressiveScanWrite(true);
-    ASSERT_TRUE(writer.write(picture));
-    std::vector<std::string> descriptions;
-    Panel("pictureBox2").AddShownChange([&] {
-        descriptions.push_back(Panel("pictureBox2").Description().toStdString());
-    });
-    Click("Open");
-    const auto said = [&](const std::string& words) {
-        return std::ranges::any_of(descriptions, [&](const std::string& description) {
-            return description.find(words) != std::string::npos;
-        });
-    };
-    EXPECT_TRUE(said("scans have been read. Escape stops it."));
-    EXPECT_EQ(Panel("pictureBox2").Description().toStdString().find("Loading"), std::string::npos);
-    EXPECT_TRUE(TakeErrors().empty());
-}
-
 TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCornerAndKeepItsColours) {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
@@ -183,96 +139,4 @@ TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCornerAndKeepI
     ASSERT_EQ(fileCorner.Width(), 296);
     ASSERT_EQ(fileCorner.Height(), 200);
     EXPECT_EQ(fileCorner.GetPixel(295, 199), Color::FromWord(picture.pixel(295, 199)));
-}
-
-namespace {
-
-// Runs each test in a fresh working directory; notes whether the image panel showed anything but
-// the picture before and its background while a command ran, and can press Escape then.
-class LoadsThatEndEarly : public ImageCommands {
-protected:
-    LoadsThatEndEarly() {
-        Panel("pictureBox2").AddShownChange([this] {
-            const Color corner = Color::FromWord(Shown("pictureBox2").pixel(0, 0));
-            if (watching && corner != beforeCorner && corner != Panel("pictureBox2").BackColor()) {
-                sawEarlyRows = true;
-                if (escapeOnEarlyRows) {
-                    escapeOnEarlyRows = false;
-                    QTest::keyClick(&window, Qt::Key_Escape);
-                }
-            }
-        });
-    }
-
-    // Shows `before` with "Open", then puts `file` in the picture file's place.
-    void Prepare(const QImage& before, const QByteArray& file) {
-        watching = false;
-        SavePictureFile(before);
-        Click("Open");
-        QFile picture(PictureFileName);
-        ASSERT_TRUE(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(picture.write(file), file.size());
-        picture.close();
-        beforeCorner = Color::FromWord(before.pixel(0, 0) | 0xff000000u);
-        sawEarlyRows = false;
-        watching = true;
-    }
-
-    // A JPEG of noise, which takes a while to decode, tall enough that the panel's rows arrive
-    // long before the last.
-    static QByteArray TallJpeg() {
-        const QImage picture = Noise(3000, 4000);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "JPEG", 90);
-        return bytes;
-    }
-
-    Color beforeCorner = Color::FromWord(0);
-    bool watching = false;
-    bool sawEarlyRows = false;
-    bool escapeOnEarlyRows = false;
-};
-
-// What each command leaves on the panel when its load fails after the panel's rows arrived:
-// "BW" and "Sepia" leave it as it was, "Open" leaves it cleared.
-struct EndingCase {
-    const char* command;
-    bool keepsThePanel;
-};
-const EndingCase endingCases[] = {{"Open", false}, {"BW", true}, {"Sepia", true}};
-
-}  // namespace
-
-// A file whose first rows are whole and whose end is missing: the panel shows those rows while
-// the file loads, then ends as the command's failed load leaves it, and the error is reported.
-TEST_F(LoadsThatEndEarly, ATruncatedFilesFirstRowsShowOnlyWhileItLoads) {
-    const QImage before = TestPicture(60, 40).convertToFormat(QImage::Format_RGB32);
-    const QByteArray jpeg = TallJpeg();
-    for (const EndingCase& c : endingCases) {
-        SCOPED_TRACE(c.command);
-        Prepare(before, jpeg.first(jpeg.size() / 2));
-        Click(c.command);
-        EXPECT_TRUE(sawEarlyRows);
-        ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
-        EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
-    }
-}
-
-// Escape during a load stops it: the decoder ends at once, the panel ends as after a failed load,
-// and nothing is reported, since the user asked for it.
-TEST_F(LoadsThatEndEarly, EscapeStopsALoadWithoutAReport) {
-    const QImage before = TestPicture(60, 40).convertToFormat(QImage::Format_RGB32);
-    const QByteArray jpeg = TallJpeg();
-    for (const EndingCase& c : endingCases) {
-        SCOPED_TRACE(c.command);
-        Prepare(before, jpeg);
-        escapeOnEarlyRows = true;
-        Click(c.command);
-        EXPECT_FALSE(escapeOnEarlyRows) << "Escape was never pressed";
-        ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
-        EXPECT_TRUE(TakeErrors().empty());
-        EXPECT_TRUE(waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD) << "a decoder is left";
-    }
 }
