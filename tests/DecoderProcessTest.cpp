@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "platform/imagefile/decoder/Sandbox.h"
+#include "platform/imagefile/decoder/StreamSink.h"
 #include "platform/imagefile/internal/DecoderProcess.h"
 #include "platform/imagefile/internal/OpenedFile.h"
 #include "platform/imagefile/protocol/DecoderChannel.h"
@@ -385,5 +387,44 @@ TEST(DecoderSandbox, LeavesNothingToReachButItsOwnStream) {
     waitpid(probe, &probed, 0);
     if (WIFEXITED(probed) && WEXITSTATUS(probed) == 0) {
         EXPECT_EQ(got.substr(12), "n") << "the system allows namespaces, and the sandbox made none";
+    }
+}
+
+// The decoder lends a band's pages to the pipe, and decodes into that buffer again only once the
+// pipe cannot still hold them, which it reckons from the pipe's size. Where that size cannot be
+// read (here the stream is a socket), each band is copied instead, so that its buffer may be
+// decoded into again at once. A child of the test sends two bands and says whether both came
+// from the one buffer.
+TEST(DecoderStream, BandsAreCopiedWhereThePipesSizeCannotBeRead) {
+    for (const bool isPipe : {true, false}) {
+        SCOPED_TRACE(isPipe ? "pipe" : "socket");
+        int ends[2];
+        ASSERT_EQ(isPipe ? pipe(ends) : socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ends[0]);
+            dup2(ends[1], ToWindowDescriptor);
+            StreamSink sink({0, 0});
+            sink.Begin(16, 16);
+            std::uint32_t* buffers[2] = {};
+            for (std::int32_t band = 0; band < 2; ++band) {
+                const std::span<std::uint32_t> rows = sink.Band(band, 1);
+                std::fill(rows.begin(), rows.end(), 0xff000000u);
+                buffers[band] = rows.data();
+                sink.Written(1);
+            }
+            _exit(buffers[0] == buffers[1] ? 10 : 11);
+        }
+        close(ends[1]);
+        char drained[4096];
+        while (read(ends[0], drained, sizeof drained) > 0) {
+        }
+        close(ends[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), isPipe ? 11 : 10)
+            << (isPipe ? "a pipe's bands are not lent" : "a socket's bands are lent");
     }
 }
