@@ -281,6 +281,10 @@ TEST_F(DecoderProcessTest, AProcessTheDecoderStartedEndsWithTheLoad) {
 // A wait that the system refuses (here, more descriptors polled than the process may have open)
 // is reported as the system's error, not taken for the user's request to stop.
 TEST_F(DecoderProcessTest, AFailedWaitIsReportedAsTheSystemsError) {
+    if (UnderAddressSanitizer) {
+        GTEST_SKIP() << "the sanitizers read memory through descriptors of their own, which the "
+                        "limit refuses";
+    }
     rlimit descriptors{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
     WriteBytes("motyl.jpg", "scans");

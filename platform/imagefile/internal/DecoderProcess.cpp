@@ -220,7 +220,8 @@ private:
         for (;;) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            const int ready = poll(waiting, 2, static_cast<int>(std::max<long>(0, left.count())));
+            const int ready =
+                poll(waiting, stop ? 2 : 1, static_cast<int>(std::max<long>(0, left.count())));
             if (ready >= 0 || errno != EINTR) {
                 return ready > 0 && waiting[0].revents != 0;
             }
