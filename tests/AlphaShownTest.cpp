@@ -2,6 +2,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <vector>
@@ -155,8 +156,17 @@ protected:
         ASSERT_TRUE(TakeErrors().empty());
     }
 
+    // What the screen shows of the panel at (x, y): read from the screen, whose pixels the
+    // window system has (an X server's, under Xvfb), and from the panel's painting of itself.
     Color PanelShows(int x, int y) {
-        return Color::FromWord(Shown("pictureBox2").pixel(x, y) | 0xff000000u);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        const QPoint at = Panel("pictureBox2").mapTo(&window, QPoint(x, y));
+        const QImage screen =
+            window.screen()->grabWindow(window.winId(), at.x(), at.y(), 1, 1).toImage();
+        const Color painted = Color::FromWord(Shown("pictureBox2").pixel(x, y) | 0xff000000u);
+        EXPECT_EQ(Color::FromWord(screen.pixel(0, 0) | 0xff000000u), painted) << x << ", " << y;
+        return painted;
     }
 
     static PictureViewer* Viewer() {
