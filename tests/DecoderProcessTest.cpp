@@ -106,6 +106,22 @@ bool NoChildLeftWithin(std::chrono::milliseconds patience) {
     }
 }
 
+// The same, with the request made a fifth of a second after the work starts.
+void RunAskedToStopSoon(const std::function<void(const StopRequest&)>& work) {
+    const StopRequest stop;
+    std::thread asking([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        stop.Make();
+    });
+    try {
+        work(stop);
+    } catch (...) {
+        asking.join();
+        throw;
+    }
+    asking.join();
+}
+
 void RunStepHere(std::function<void()> step) {
     step();
 }
@@ -233,6 +249,17 @@ TEST_F(DecoderProcessTest, TheWindowsRequestToStopEndsTheDecoderAtOnce) {
     EXPECT_THROW(DecodeWithStandIn("silent", std::chrono::seconds(30)), WaitStopped);
     InstallWaitRunner(RunHere, RunStepHere);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    EXPECT_FALSE(HasChildren());
+}
+
+// The same while the window gives a decoder that closed its stream its second to end: the
+// request, made a moment after the start, ends that wait too.
+TEST_F(DecoderProcessTest, TheRequestToStopEndsTheWaitForADecoderThatClosedItsStream) {
+    InstallWaitRunner(RunAskedToStopSoon, RunStepHere);
+    const Clock::time_point start = Clock::now();
+    EXPECT_THROW(DecodeWithStandIn("closesleep", std::chrono::seconds(30)), WaitStopped);
+    InstallWaitRunner(RunHere, RunStepHere);
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(900));
     EXPECT_FALSE(HasChildren());
 }
 
