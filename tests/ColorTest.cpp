@@ -64,14 +64,22 @@ TEST(Over, BlendsEachChannelOnceRoundedToTheNearest) {
     }
 }
 
+// Every alpha and every level, each channel of its own, over backgrounds whose channels differ.
 TEST(Over, AgreesWithTheDefinitionEverywhere) {
+    const auto exact = [](int alpha, int level, int under) {
+        return static_cast<int>((alpha * level + (255 - alpha) * under) / 255.0 + 0.5);
+    };
     for (int alpha = 0; alpha < 256; ++alpha) {
-        for (int value = 0; value < 256; value += 3) {
+        for (int value = 0; value < 256; ++value) {
             for (int under : {0, 1, 127, 239, 255}) {
-                const double exact = (alpha * value + (255 - alpha) * under) / 255.0;
-                const Color shown = Over(Color::FromArgb(alpha, value, value, value),
-                                         Color::FromArgb(under, under, under));
-                ASSERT_EQ(shown.R(), static_cast<int>(exact + 0.5)) << alpha << ", " << value;
+                const Color colour = Color::FromArgb(alpha, value, 255 - value, value / 2);
+                const Color background = Color::FromArgb(under, 255 - under, under / 3);
+                const Color shown = Over(colour, background);
+                ASSERT_EQ(shown.A(), 255);
+                ASSERT_EQ(shown.R(), exact(alpha, value, under)) << alpha << ", " << value;
+                ASSERT_EQ(shown.G(), exact(alpha, 255 - value, 255 - under))
+                    << alpha << ", " << value;
+                ASSERT_EQ(shown.B(), exact(alpha, value / 2, under / 3)) << alpha << ", " << value;
             }
         }
     }
