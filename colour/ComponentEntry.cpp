@@ -5,6 +5,7 @@
 
 #include "colour/QuotedText.h"
 #include "platform/types/Errors.h"
+#include "platform/types/NumberFormat.h"
 #include "platform/types/Translation.h"
 
 namespace {
@@ -45,11 +46,14 @@ std::string AboutField(const char* message, const ComponentText& component) {
                                  component));
 }
 
+// The range's ends are written as the user's locale writes numbers, as every number of a report.
 [[noreturn]] void ThrowOverflowError(const ComponentText& component) {
-    throw OverflowError(AboutField(Translatable("ComponentEntry",
-                                                "The %1 field holds %2, a number outside the "
-                                                "range -2147483648..2147483647."),
-                                   component));
+    const NumberFormat& format = UserNumberFormat();
+    throw OverflowError(FillIn(
+        Translate("ComponentEntry", "The %1 field holds %2, a number outside the range %3..%4."),
+        {Translate("ComponentEntry", component.field), QuotedText(component.text),
+         WholeNumber(std::numeric_limits<std::int32_t>::min(), format),
+         WholeNumber(std::numeric_limits<std::int32_t>::max(), format)}));
 }
 
 }  // namespace

@@ -158,6 +158,9 @@ void OpenCommand(ImagePanel panel) {
     ClearImagePanel(panel);
     LoadEnding ending(panel, std::nullopt);
     LoadPicture(panel, std::nullopt, [](Bitmap&, std::int32_t, std::int32_t) {});
+    // The corner shown while the file loaded goes first: drawn over it, a partly transparent
+    // pixel would be blended twice.
+    ClearImagePanel(panel);
     ShowImage(panel, ShownAs::Unchanged);
     ending.Succeeded();
 }
@@ -198,5 +201,6 @@ std::optional<PanelPicture> PictureOnPanel(ImagePanel panel) {
     if (!panel.shownAs) {
         return std::nullopt;
     }
-    return PanelPicture{PictureFileName, *panel.shownAs, panel.obrazok, panel.fileCorner};
+    return PanelPicture{PictureFileName, *panel.shownAs, panel.obrazok, panel.fileCorner,
+                        panel.pictureBox2.BackColor()};
 }

@@ -92,6 +92,13 @@ std::optional<std::int32_t> WholeJustAbove(double sum) {
     return static_cast<std::int32_t>(whole);
 }
 
+std::string BlendedLine(Color shown, const NumberFormat& format) {
+    return FillIn(
+        Translate("PixelReadout", "Shown over the background: %1 · red %2, green %3, blue %4"),
+        {HexRgb(shown), WholeNumber(shown.R(), format), WholeNumber(shown.G(), format),
+         WholeNumber(shown.B(), format)});
+}
+
 std::string GrayLine(Color pixel, const NumberFormat& format) {
     const double sum = GraySum(pixel.R(), pixel.G(), pixel.B());
     const std::int32_t level = GrayLevel(pixel.R(), pixel.G(), pixel.B());
@@ -137,6 +144,9 @@ std::string FilePixel(const PanelPicture& picture, Point point, Color file,
         picture, point, file, format);
     if (file.A() != 255) {
         readout = Lines({readout, AlphaLine(file, format)});
+    }
+    if (picture.as == ShownAs::Unchanged && file.A() != 255) {
+        readout = Lines({readout, BlendedLine(Over(file, picture.background), format)});
     }
     if (picture.as != ShownAs::Unchanged) {
         readout = Lines(

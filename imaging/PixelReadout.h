@@ -25,6 +25,8 @@ struct PanelPicture {
     // The file's own colours of the top-left corner the panel shows, kept when they differ from
     // `shown`; a 0 x 0 bitmap when the picture is shown unchanged.
     const Bitmap& fileCorner;
+    // What the panel shows under the picture, which a pixel with alpha below 255 is blended over.
+    Color background;
 };
 
 // The readout of the image panel, the picture's pixel under `pointer` (a place on the panel, where

@@ -1,26 +1,31 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/imagefile/decoder/Sandbox.h"
+#include "platform/imagefile/decoder/StreamSink.h"
 #include "platform/imagefile/internal/DecoderProcess.h"
 #include "platform/imagefile/internal/OpenedFile.h"
 #include "platform/imagefile/protocol/DecoderChannel.h"
@@ -80,6 +85,49 @@ void RunAskedToStop(const std::function<void(const StopRequest&)>& work) {
     work(stop);
 }
 
+// While it lives, the processes that this one's descendants leave behind become its children,
+// not init's, so that a test sees every process a load leaves.
+class AdoptingOrphans {
+public:
+    AdoptingOrphans() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+    ~AdoptingOrphans() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+    AdoptingOrphans(const AdoptingOrphans&) = delete;
+    AdoptingOrphans& operator=(const AdoptingOrphans&) = delete;
+};
+
+// Reaps this process's children as they end, for at most `patience`: whether none is left.
+bool NoChildLeftWithin(std::chrono::milliseconds patience) {
+    const Clock::time_point end = Clock::now() + patience;
+    for (;;) {
+        const pid_t reaped = waitpid(-1, nullptr, WNOHANG);
+        if (reaped < 0 && errno == ECHILD) {
+            return true;
+        }
+        if (reaped == 0) {
+            if (Clock::now() > end) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+}
+
+// The same, with the request made a fifth of a second after the work starts.
+void RunAskedToStopSoon(const std::function<void(const StopRequest&)>& work) {
+    const StopRequest stop;
+    std::thread asking([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        stop.Make();
+    });
+    try {
+        work(stop);
+    } catch (...) {
+        asking.join();
+        throw;
+    }
+    asking.join();
+}
+
 void RunStepHere(std::function<void()> step) {
     step();
 }
@@ -100,7 +148,10 @@ TEST_F(DecoderProcessTest, EveryWayADecoderMisbehavesEndsInOurWordsInTimeWithNot
         cannotRead +
         "the decoder sent something ColourLab does not understand, and ColourLab ended it.";
     const std::string silent =
-        cannotRead + "the decoder stopped answering, and ColourLab ended it after 2 seconds.";
+        cannotRead + "the decoder sent nothing in 2 seconds, and ColourLab ended it.";
+    const std::string unfinished =
+        cannotRead +
+        "the decoder had not sent the whole image after 2 seconds, and ColourLab ended it.";
     struct Case {
         const char* behaviour;
         std::string message;
@@ -143,8 +194,12 @@ TEST_F(DecoderProcessTest, EveryWayADecoderMisbehavesEndsInOurWordsInTimeWithNot
         {"earlyshort",
          cannotRead + "the decoder ended with status 0 before it sent the whole image."},
         {"silent", silent},
-        {"slowband", silent},
-        {"closesleep", silent},
+        {"futex", unfinished},
+        {"slowband", unfinished},
+        {"floodscans", unfinished},
+        {"closesleep", cannotRead + "the decoder closed its stream before it sent the whole image "
+                                    "or a reason, and as it did not end, ColourLab ended it 1 s "
+                                    "later."},
         {"failsleep", cannotRead + "the GIF data is corrupt."},
         {"chatty", cannotRead + "it is not an image in a format ColourLab reads."},
     };
@@ -235,6 +290,84 @@ TEST_F(DecoderProcessTest, TheWindowsRequestToStopEndsTheDecoderAtOnce) {
     EXPECT_FALSE(HasChildren());
 }
 
+// The same while the window gives a decoder that closed its stream its second to end: the
+// request, made a moment after the start, ends that wait too.
+TEST_F(DecoderProcessTest, TheRequestToStopEndsTheWaitForADecoderThatClosedItsStream) {
+    InstallWaitRunner(RunAskedToStopSoon, RunStepHere);
+    const Clock::time_point start = Clock::now();
+    EXPECT_THROW(DecodeWithStandIn("closesleep", std::chrono::seconds(30)), WaitStopped);
+    InstallWaitRunner(RunHere, RunStepHere);
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(900));
+    EXPECT_FALSE(HasChildren());
+}
+
+// A decoder asleep where no signal of its own wakes it, when the window crashes: the kernel ends
+// it with the window. A child of the test stands for the window, and says when its decoder runs.
+TEST_F(DecoderProcessTest, ADecoderAsleepOnAFutexEndsWhenTheWindowIsKilled) {
+    const AdoptingOrphans adopting;
+    WriteBytes("motyl.jpg", "futex");
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t window = fork();
+    ASSERT_GE(window, 0);
+    if (window == 0) {
+        close(told[0]);
+        const OpenedFile file(PathOf("motyl.jpg"));
+        try {
+            DecodeInDecoderProcess(file, FAKE_DECODER, std::chrono::seconds(60),
+                                   {.scansRead = [&](std::int32_t, std::int32_t) {
+                                       [[maybe_unused]] const ssize_t written =
+                                           write(told[1], "r", 1);
+                                   }});
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    close(told[1]);
+    pollfd running{told[0], POLLIN, 0};
+    ASSERT_EQ(poll(&running, 1, 10000), 1) << "the decoder did not start";
+    char word = 0;
+    EXPECT_EQ(read(told[0], &word, 1), 1);
+    close(told[0]);
+    kill(window, SIGKILL);
+    EXPECT_EQ(waitpid(window, nullptr, 0), window);
+    EXPECT_TRUE(NoChildLeftWithin(std::chrono::seconds(5))) << "the decoder outlived the window";
+}
+
+// A decoder that started a process of its own, which holds the stream and sleeps: it goes with
+// the decoder once the image has come.
+TEST_F(DecoderProcessTest, AProcessTheDecoderStartedEndsWithTheLoad) {
+    const AdoptingOrphans adopting;
+    const Bitmap image = DecodeWithStandIn("forks", std::chrono::seconds(10));
+    EXPECT_EQ(image.Width(), 2);
+    EXPECT_TRUE(NoChildLeftWithin(std::chrono::seconds(5))) << "the decoder's child outlived it";
+}
+
+// A wait that the system refuses (here, more descriptors polled than the process may have open)
+// is reported as the system's error, not taken for the user's request to stop.
+TEST_F(DecoderProcessTest, AFailedWaitIsReportedAsTheSystemsError) {
+    if (UnderAddressSanitizer) {
+        GTEST_SKIP() << "the sanitizers read memory through descriptors of their own, which the "
+                        "limit refuses";
+    }
+    rlimit descriptors{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    WriteBytes("motyl.jpg", "scans");
+    const OpenedFile file(PathOf("motyl.jpg"));
+    ExpectLoadError(
+        [&] {
+            DecodeInDecoderProcess(file, FAKE_DECODER, std::chrono::seconds(10),
+                                   {.scansRead = [&](std::int32_t, std::int32_t) {
+                                       const rlimit one{1, descriptors.rlim_max};
+                                       setrlimit(RLIMIT_NOFILE, &one);
+                                   }});
+        },
+        "Cannot read \"" + PathOf("motyl.jpg") +
+            "\": the system could not wait for the decoder (Invalid argument).");
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    EXPECT_TRUE(NoChildLeftWithin(std::chrono::seconds(5)));
+}
+
 TEST_F(DecoderProcessTest, AMissingDecoderProgramIsReported) {
     WriteBytes("motyl.jpg", "any");
     const OpenedFile file(PathOf("motyl.jpg"));
@@ -323,5 +456,44 @@ TEST(DecoderSandbox, LeavesNothingToReachButItsOwnStream) {
     waitpid(probe, &probed, 0);
     if (WIFEXITED(probed) && WEXITSTATUS(probed) == 0) {
         EXPECT_EQ(got.substr(12), "n") << "the system allows namespaces, and the sandbox made none";
+    }
+}
+
+// The decoder lends a band's pages to the pipe, and decodes into that buffer again only once the
+// pipe cannot still hold them, which it reckons from the pipe's size. Where that size cannot be
+// read (here the stream is a socket), each band is copied instead, so that its buffer may be
+// decoded into again at once. A child of the test sends two bands and says whether both came
+// from the one buffer.
+TEST(DecoderStream, BandsAreCopiedWhereThePipesSizeCannotBeRead) {
+    for (const bool isPipe : {true, false}) {
+        SCOPED_TRACE(isPipe ? "pipe" : "socket");
+        int ends[2];
+        ASSERT_EQ(isPipe ? pipe(ends) : socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ends[0]);
+            dup2(ends[1], ToWindowDescriptor);
+            StreamSink sink({0, 0});
+            sink.Begin(16, 16);
+            std::uint32_t* buffers[2] = {};
+            for (std::int32_t band = 0; band < 2; ++band) {
+                const std::span<std::uint32_t> rows = sink.Band(band, 1);
+                std::fill(rows.begin(), rows.end(), 0xff000000u);
+                buffers[band] = rows.data();
+                sink.Written(1);
+            }
+            _exit(buffers[0] == buffers[1] ? 10 : 11);
+        }
+        close(ends[1]);
+        char drained[4096];
+        while (read(ends[0], drained, sizeof drained) > 0) {
+        }
+        close(ends[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), isPipe ? 11 : 10)
+            << (isPipe ? "a pipe's bands are not lent" : "a socket's bands are lent");
     }
 }

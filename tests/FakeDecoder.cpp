@@ -1,9 +1,14 @@
 // A stand-in for colourlab-decoder that misbehaves as the first word of its image file says, so
 // that the tests can see the window's side end each way a decoder can go wrong in its own words,
-// in time and with nothing left behind.
+// in time and with nothing left behind. Built a second time as the decoder of a test program of
+// the window, where it takes each step of a load only at the test's word, so that what the window
+// shows while a load runs is tested at any speed.
 
+#include <fcntl.h>
+#include <linux/futex.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -13,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/imagefile/decoder/Sandbox.h"
 #include "platform/imagefile/decoder/StreamSink.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
 #include "platform/imagefile/protocol/DecoderChannel.h"
@@ -31,6 +37,30 @@ void SendBytes(std::size_t count, char byte) {
         _exit(3);
     }
 }
+
+// Rows of `width` pixels of one colour, as one band.
+void SendRows(std::uint64_t width, std::uint64_t rows, std::uint32_t pixel) {
+    const std::vector<std::uint32_t> pixels(width * rows, pixel);
+    Send({RecordKind::Band, 0, pixels.size() * sizeof pixel, 0});
+    const auto bytes = static_cast<ssize_t>(pixels.size() * sizeof pixel);
+    if (write(ToWindowDescriptor, pixels.data(), pixels.size() * sizeof pixel) != bytes) {
+        _exit(3);
+    }
+}
+
+// Waits for the test's word: a byte the test writes to the FIFO "word" in the working directory,
+// which it made and holds open.
+void AwaitWord() {
+    static const int word = open("word", O_RDONLY | O_CLOEXEC);
+    char byte = 0;
+    if (word < 0 || read(word, &byte, 1) != 1) {
+        _exit(5);
+    }
+}
+
+// The colour of the stand-in's rows: opaque, unlike any background.
+constexpr std::uint32_t RowColour = 0xff2060a0u;
+constexpr std::uint32_t OtherColour = 0xff405060u;
 
 [[noreturn]] void SleepForever() {
     for (;;) {
@@ -225,6 +255,11 @@ void Behave(const std::string& behaviour) {
             Send({RecordKind::Band, 0, 16, 0});
             SendBytes(16, '\x7f');
         }
+    } else if (behaviour == "floodscans") {
+        // Records the window takes, without end.
+        for (;;) {
+            Send({RecordKind::Scans, 0, 0, 3});
+        }
     } else if (behaviour == "silent") {
         SleepForever();
     } else if (behaviour == "failsleep") {
@@ -244,6 +279,49 @@ void Behave(const std::string& behaviour) {
             [[maybe_unused]] const ssize_t written = write(descriptor, words.data(), words.size());
         }
         StreamSink::SendFailure(DecodeFailure(FailureKind::NotAnImage));
+    } else if (behaviour == "futex") {
+        // Tells the window it runs (a scan read), then sleeps where no signal but a fatal one
+        // wakes it.
+        Send({RecordKind::Scans, 0, 0, 1});
+        std::atomic<std::uint32_t> word = 0;
+        for (;;) {
+            syscall(SYS_futex, &word, FUTEX_WAIT_PRIVATE, 0, nullptr, nullptr, 0);
+        }
+    } else if (behaviour == "forks") {
+        // A process of its own making holds the stream after the decoder has sent its image.
+        if (fork() == 0) {
+            SleepForever();
+        }
+        SendWholeImage();
+    } else if (behaviour == "other") {
+        // Another picture at once, in another colour.
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        SendRows(2, 2, OtherColour);
+        Send({RecordKind::End, 0, 0, 0});
+    } else if (behaviour == "wordscans") {
+        // A progressive image's two scans, each at a word, then the image.
+        for (std::uint64_t read = 1; read <= 2; ++read) {
+            AwaitWord();
+            Send({RecordKind::Scans, 0, read, 2});
+        }
+        Send({RecordKind::ImageSize, 0, 2, 2});
+        SendRows(2, 2, RowColour);
+        Send({RecordKind::End, 0, 0, 0});
+    } else if (behaviour == "wordrows") {
+        // A 2 x 4 image's first row, its second at a word, the rest at another.
+        Send({RecordKind::ImageSize, 0, 2, 4});
+        SendRows(2, 1, RowColour);
+        AwaitWord();
+        SendRows(2, 1, RowColour);
+        AwaitWord();
+        SendRows(2, 2, RowColour);
+        Send({RecordKind::End, 0, 0, 0});
+    } else if (behaviour == "wordtruncated") {
+        // A whole 2 x 4 image, and at the word the finding that the file ends before its end.
+        Send({RecordKind::ImageSize, 0, 2, 4});
+        SendRows(2, 4, RowColour);
+        AwaitWord();
+        StreamSink::SendFailure(DecodeFailure(FailureKind::Truncated, ImageFormat::Png));
     } else if (behaviour == "exits") {
         _exit(7);
     }
@@ -252,6 +330,7 @@ void Behave(const std::string& behaviour) {
 }  // namespace
 
 int main() {
+    EndWithTheWindow();
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
     char word[16] = {};

@@ -75,6 +75,36 @@ TEST_F(GraphicsTest, ImageIsDrawnPixelForPixelFromTheCornerAndClippedToThePanel)
     EXPECT_EQ(Shown(1, 1), panel.BackColor()) << "transparent pixels leave the panel as it was";
 }
 
+// Every alpha over two backgrounds, each pixel blended once and rounded as Over rounds it, also
+// where the panel's colour under the image is not one colour and where the image is placed off
+// the corner and partly off the panel.
+TEST_F(GraphicsTest, ImagePixelsWithAlphaAreBlendedOnceOverWhatThePanelShows) {
+    panel.SetSize({256, 4});
+    g.Clear(Color::FromArgb(239, 239, 239));
+    brush.SetColor(Color::FromArgb(10, 200, 30));
+    g.FillRectangle(brush, 0, 2, 256, 2);
+    Bitmap image(256, 4);
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int y = 0; y < 4; ++y) {
+            image.SetPixel(alpha, y, Color::FromArgb(alpha, 255 - alpha, 7, alpha / 2));
+        }
+    }
+    const QImage before = panel.grab().toImage();
+    g.DrawImage(image, 0, 0);
+    g.DrawImage(image, 100, 1);
+    const QImage shown = panel.grab().toImage();
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            Color expected = Color::FromWord(before.pixel(x, y));
+            expected = Over(image.GetPixel(x, y), expected);
+            if (x >= 100 && y >= 1) {
+                expected = Over(image.GetPixel(x - 100, y - 1), expected);
+            }
+            ASSERT_EQ(Color::FromWord(shown.pixel(x, y)), expected) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(GraphicsTest, DrawingIsKeptWhenThePanelIsRepainted) {
     g.FillRectangle(brush, 0, 0, 5, 5);
     panel.hide();

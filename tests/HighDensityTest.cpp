@@ -81,3 +81,19 @@ TEST_F(HighDensity, AnImageShowsOnePanelPixelPerImagePixel) {
         }
     }
 }
+
+TEST_F(HighDensity, APartlyTransparentImagePixelIsBlendedOnceInEachOfItsScreenPixels) {
+    lone.SetSize({20, 10});
+    g.Clear(Color::FromArgb(239, 239, 239));
+    Bitmap image(3, 2);
+    image.SetPixel(1, 1, Color::FromArgb(82, 255, 0, 8));
+    g.DrawImage(image, 2, 3);
+    for (int y = 0; y < 10 * Ratio; ++y) {
+        for (int x = 0; x < 10 * Ratio; ++x) {
+            const bool blended = x / Ratio == 3 && y / Ratio == 4;
+            EXPECT_EQ(OnScreen(x, y),
+                      blended ? Color::FromArgb(244, 162, 165) : Color::FromArgb(239, 239, 239))
+                << "screen pixel " << x << ", " << y;
+        }
+    }
+}

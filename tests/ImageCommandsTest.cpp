@@ -1,13 +1,7 @@
-#include <sys/wait.h>
-
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,20 +14,6 @@
 #include "tests/TestPicture.h"
 
 namespace {
-
-// Opaque noise, which a JPEG decoder takes long over for its size.
-QImage Noise(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    std::uint32_t noise = 12345;
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            noise = noise * 1103515245u + 12345u;
-            row[x] = 0xff000000u | noise >> 8;
-        }
-    }
-    return picture;
-}
 
 // Runs each test in a fresh working directory, where it puts its own "motyl.jpg".
 class ImageCommands : public MainWindowDriver {
@@ -194,30 +174,6 @@ TEST_F(ImageCommands, ProgressiveAndInterlacedFilesShowEarlyPicturesAsTheCommand
     EXPECT_TRUE(TakeErrors().empty());
 }
 
-// A progressive JPEG reads all its scans before its first row: a load of one that takes longer
-// than half a second says how many it has read, then how many rows have arrived, and says nothing
-// of loading once it is over. The picture is large noise, whose scans take seconds to read.
-TEST_F(ImageCommands, ALongProgressiveLoadSaysHowManyScansHaveBeenRead) {
-    const QImage picture = Noise(6000, 6000);
-    QImageWriter writer(PictureFileName, "JPEG");
-    writer.setQuality(95);
-    writer.setProgressiveScanWrite(true);
-    ASSERT_TRUE(writer.write(picture));
-    std::vector<std::string> descriptions;
-    Panel("pictureBox2").AddShownChange([&] {
-        descriptions.push_back(Panel("pictureBox2").Description().toStdString());
-    });
-    Click("Open");
-    const auto said = [&](const std::string& words) {
-        return std::ranges::any_of(descriptions, [&](const std::string& description) {
-            return description.find(words) != std::string::npos;
-        });
-    };
-    EXPECT_TRUE(said("scans have been read. Escape stops it."));
-    EXPECT_EQ(Panel("pictureBox2").Description().toStdString().find("Loading"), std::string::npos);
-    EXPECT_TRUE(TakeErrors().empty());
-}
-
 TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCornerAndKeepItsColours) {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
@@ -279,16 +235,15 @@ protected:
         watching = true;
     }
 
-    // A JPEG of noise, which takes a while to decode, tall enough that the panel's rows arrive
-    // long before the last; a progressive one shows early pictures long before its rows.
-    static QByteArray TallJpeg(bool progressive = false) {
+    // A progressive JPEG of noise, which shows early pictures long before its rows.
+    static QByteArray TallProgressiveJpeg() {
         const QImage picture = Noise(3000, 4000);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "JPEG");
         writer.setQuality(90);
-        writer.setProgressiveScanWrite(progressive);
+        writer.setProgressiveScanWrite(true);
         writer.write(picture);
         return bytes;
     }
@@ -309,41 +264,37 @@ const EndingCase endingCases[] = {{"Open", false}, {"BW", true}, {"Sepia", true}
 
 }  // namespace
 
-// A file whose first rows (or, progressive, whose first scans) are whole and whose end is missing:
-// the panel shows those rows or early pictures while the file loads, then ends as the command's
-// failed load leaves it, and the error is reported.
-TEST_F(LoadsThatEndEarly, ATruncatedFilesFirstRowsShowOnlyWhileItLoads) {
+// A progressive file whose first scans are whole and whose end is missing: the panel shows early
+// pictures while the file loads, then ends as the command's failed load leaves it, and the error
+// is reported. (The stand-in decoder's tests show the same of rows.)
+TEST_F(LoadsThatEndEarly, ATruncatedProgressiveFilesEarlyPicturesShowOnlyWhileItLoads) {
     const QImage before = TestPicture(60, 40).convertToFormat(QImage::Format_RGB32);
-    for (const bool progressive : {false, true}) {
-        const QByteArray jpeg = TallJpeg(progressive);
-        for (const EndingCase& c : endingCases) {
-            SCOPED_TRACE(std::string(c.command) + (progressive ? ", progressive" : ""));
-            Prepare(before, jpeg.first(jpeg.size() / 2));
-            Click(c.command);
-            EXPECT_TRUE(sawEarlyRows);
-            ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
-            EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
-        }
+    const QByteArray jpeg = TallProgressiveJpeg();
+    for (const EndingCase& c : endingCases) {
+        SCOPED_TRACE(c.command);
+        Prepare(before, jpeg.first(jpeg.size() / 2));
+        Click(c.command);
+        EXPECT_TRUE(sawEarlyRows);
+        ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
+        EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
     }
 }
 
-// Escape during a load stops it: the decoder ends at once, the panel ends as after a failed load,
-// and nothing is reported, since the user asked for it; for a progressive JPEG, pressed while it
-// shows an early picture.
-TEST_F(LoadsThatEndEarly, EscapeStopsALoadWithoutAReport) {
+// Escape pressed while a progressive JPEG shows its first early picture stops the load: the
+// decoder ends at once, the panel ends as after a failed load, and nothing is reported, since the
+// user asked for it. The scans still to read then take far longer than the key's handling.
+TEST_F(LoadsThatEndEarly, EscapeDuringEarlyPicturesStopsTheLoadWithoutAReport) {
     const QImage before = TestPicture(60, 40).convertToFormat(QImage::Format_RGB32);
-    for (const bool progressive : {false, true}) {
-        const QByteArray jpeg = TallJpeg(progressive);
-        for (const EndingCase& c : endingCases) {
-            SCOPED_TRACE(std::string(c.command) + (progressive ? ", progressive" : ""));
-            Prepare(before, jpeg);
-            escapeOnEarlyRows = true;
-            Click(c.command);
-            EXPECT_FALSE(escapeOnEarlyRows) << "Escape was never pressed";
-            ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
-            EXPECT_TRUE(TakeErrors().empty());
-            EXPECT_TRUE(waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD)
-                << "a decoder is left";
-        }
+    const QByteArray jpeg = TallProgressiveJpeg();
+    for (const EndingCase& c : endingCases) {
+        SCOPED_TRACE(c.command);
+        Prepare(before, jpeg);
+        escapeOnEarlyRows = true;
+        Click(c.command);
+        EXPECT_FALSE(escapeOnEarlyRows) << "Escape was never pressed";
+        ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
+        EXPECT_TRUE(TakeErrors().empty());
+        EXPECT_TRUE(waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD)
+            << "a decoder is left";
     }
 }

@@ -240,6 +240,8 @@ struct PixelCase {
     // Where the decimal working gives a whole number that the doubles fall just short of: that
     // number, which the readout explains.
     std::optional<int> byHand = std::nullopt;
+    // Of a partly transparent pixel, what Open shows over the panel's (239, 239, 239).
+    const char* blendedText = nullptr;
 };
 
 const PixelCase PixelCases[] = {
@@ -270,7 +272,8 @@ const PixelCase PixelCases[] = {
      "(0.3 × 255 + 0.59 × 0) + 0.11 × 0 = 76.5", 76, 156},
     // Half transparent: the filters make it opaque.
     {4, 1, qRgba(200, 100, 50, 128), "#C86432 · red 200, green 100, blue 50",
-     "(0.3 × 200 + 0.59 × 100) + 0.11 × 50 = 124.5", 124, 204},
+     "(0.3 × 200 + 0.59 × 100) + 0.11 × 50 = 124.5", 124, 204, std::nullopt,
+     "#DBA990 · red 219, green 169, blue 144"},
 };
 
 QImage ReadoutPicture() {
@@ -295,7 +298,8 @@ QString ChannelsText(Color colour) {
 }
 
 // What the image panel's readout must say of a pixel after `command`: the file's colour, the
-// colour shown when a filter changed it, and the working of both filters from the file's colour.
+// colour shown when a filter changed it or a blend over the background did, and the working of
+// both filters from the file's colour.
 QStringList PixelReadoutOf(const PixelCase& c, std::string_view command) {
     QStringList lines{
         QString::asprintf("Pixel (%d, %d) of the 6 × 2 picture, in the file: ", c.x, c.y) +
@@ -303,6 +307,9 @@ QStringList PixelReadoutOf(const PixelCase& c, std::string_view command) {
     if (qAlpha(c.file) != 255) {
         lines << QString::asprintf("Its alpha is %d of 255: BW and Sepia make it opaque.",
                                    qAlpha(c.file));
+    }
+    if (command == "Open" && c.blendedText != nullptr) {
+        lines << QString("Shown over the background: ") + c.blendedText;
     }
     if (command == "BW") {
         lines << "Shown in grey: " + ChannelsText(GrayOf(c));

@@ -258,6 +258,14 @@ TEST_F(LanguageOfTheDesktop, ReadoutsAndErrorReportsGroupDigitsAsTheLocaleDoes) 
     ASSERT_EQ(errors.Reports().size(), 1u);
     EXPECT_TRUE(QString::fromStdString(errors.Reports()[0].message).contains("1.000.000"))
         << errors.Reports()[0].message;
+
+    // The range an overflow report gives, both of its ends.
+    Type("99999999999", "0", "0");
+    Click("RGB");
+    ASSERT_EQ(errors.Reports().size(), 2u);
+    const QString overflow = QString::fromStdString(errors.Reports()[1].message);
+    EXPECT_TRUE(overflow.contains("2.147.483.648") && overflow.contains("2.147.483.647"))
+        << overflow.toStdString();
 }
 
 TEST_F(LanguageOfTheDesktop, TheWholePictureWindowsPutCommandsSpeakItsLanguage) {

@@ -92,6 +92,21 @@ TEST(WaitingForAnotherProcess, ClosingTheMainWindowStopsTheWorkThenClosesIt) {
     }
 }
 
+// The program told to quit ends the wait's event loop before the work has ended: the work is
+// asked to stop before it is waited for, so that the program does not hang until it ends.
+TEST(WaitingForAnotherProcess, QuittingDuringAWaitAsksTheWorkToStop) {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    bool asked = false;
+    RunWhileWindowWaits([&](const StopRequest& stop) {
+        pollfd request{stop.Descriptor(), POLLIN, 0};
+        asked = poll(&request, 1, 10000) == 1;
+    });
+    EXPECT_TRUE(asked);
+    // An application told to quit ends every event loop at once until it runs its own again.
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+}
+
 // Keys typed during a wait reach the window only once the wait is over, in order.
 TEST(WaitingForAnotherProcess, InputMeanwhileIsHeldUntilTheWorkEnds) {
     QLineEdit field;

@@ -97,10 +97,6 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>Das %1 Feld enthält %2; das ist keine ganze Zahl. Geben Sie Dezimalziffern ein, wahlweise mit Vorzeichen, zum Beispiel 128 oder -5.</translation>
     </message>
     <message>
-        <source>The %1 field holds %2, a number outside the range -2147483648..2147483647.</source>
-        <translation>Das %1 Feld enthält %2, eine Zahl außerhalb des Bereichs -2147483648..2147483647.</translation>
-    </message>
-    <message>
         <source>first</source>
         <translation>erste</translation>
     </message>
@@ -111,6 +107,10 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>third</source>
         <translation>dritte</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, a number outside the range %3..%4.</source>
+        <translation>Das %1 Feld enthält %2, eine Zahl außerhalb des Bereichs %3 bis %4.</translation>
     </message>
 </context>
 <context>
@@ -475,10 +475,6 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>Qts Leser konnte seine %1-Daten nicht dekodieren</translation>
     </message>
     <message>
-        <source>the decoder stopped answering, and ColourLab ended it after %1 seconds</source>
-        <translation>der Dekodierer antwortete nicht mehr, und ColourLab beendete ihn nach %1 Sekunden</translation>
-    </message>
-    <message>
         <source>the decoder sent something ColourLab does not understand, and ColourLab ended it</source>
         <translation>der Dekodierer schickte etwas, das ColourLab nicht versteht, und ColourLab beendete ihn</translation>
     </message>
@@ -493,6 +489,22 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>libjpeg&apos;s working memory for it would exceed the %1 a load may take here</source>
         <translation>libjpegs Arbeitsspeicher dafür würde die %1 übersteigen, die ein Ladevorgang hier nehmen darf</translation>
+    </message>
+    <message>
+        <source>the system could not wait for the decoder</source>
+        <translation>das System konnte nicht auf den Dekodierer warten</translation>
+    </message>
+    <message>
+        <source>the decoder sent nothing in %1 seconds, and ColourLab ended it</source>
+        <translation>der Dekodierer schickte in %1 Sekunden nichts, und ColourLab beendete ihn</translation>
+    </message>
+    <message>
+        <source>the decoder had not sent the whole image after %1 seconds, and ColourLab ended it</source>
+        <translation>der Dekodierer hatte nach %1 Sekunden nicht das ganze Bild geschickt, und ColourLab beendete ihn</translation>
+    </message>
+    <message>
+        <source>the decoder closed its stream before it sent the whole image or a reason, and as it did not end, ColourLab ended it %1 s later</source>
+        <translation>der Dekodierer schloss seinen Datenstrom, bevor er das ganze Bild oder einen Grund geschickt hatte, und da er sich nicht beendete, beendete ColourLab ihn %1 s später</translation>
     </message>
 </context>
 <context>
@@ -603,6 +615,10 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>By hand the sum is exactly %1, but %2, %3 and %4 have no exact binary form: the three rounded products add up to just below %1, and truncation takes that down to %5.</source>
         <translation>Von Hand gerechnet ist die Summe genau %1, aber %2, %3 und %4 lassen sich binär nicht genau darstellen: Die drei gerundeten Produkte ergeben knapp unter %1, und das Abschneiden macht daraus %5.</translation>
+    </message>
+    <message>
+        <source>Shown over the background: %1 · red %2, green %3, blue %4</source>
+        <translation>Über dem Hintergrund gezeigt: %1 · Rot %2, Grün %3, Blau %4</translation>
     </message>
 </context>
 <context>

@@ -97,10 +97,6 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>El %1 campo contiene %2, que no es un número entero. Escribe dígitos decimales con un signo opcional, por ejemplo 128 o -5.</translation>
     </message>
     <message>
-        <source>The %1 field holds %2, a number outside the range -2147483648..2147483647.</source>
-        <translation>El %1 campo contiene %2, un número fuera del intervalo -2147483648..2147483647.</translation>
-    </message>
-    <message>
         <source>first</source>
         <translation>primer</translation>
     </message>
@@ -111,6 +107,10 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>third</source>
         <translation>tercer</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, a number outside the range %3..%4.</source>
+        <translation>El %1 campo contiene %2, un número fuera del intervalo de %3 a %4.</translation>
     </message>
 </context>
 <context>
@@ -475,10 +475,6 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>el lector de Qt no pudo decodificar sus datos %1</translation>
     </message>
     <message>
-        <source>the decoder stopped answering, and ColourLab ended it after %1 seconds</source>
-        <translation>el decodificador dejó de responder, y ColourLab lo terminó a los %1 segundos</translation>
-    </message>
-    <message>
         <source>the decoder sent something ColourLab does not understand, and ColourLab ended it</source>
         <translation>el decodificador envió algo que ColourLab no entiende, y ColourLab lo terminó</translation>
     </message>
@@ -493,6 +489,22 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>libjpeg&apos;s working memory for it would exceed the %1 a load may take here</source>
         <translation>la memoria de trabajo de libjpeg para ello superaría los %1 que una carga puede tomar aquí</translation>
+    </message>
+    <message>
+        <source>the system could not wait for the decoder</source>
+        <translation>el sistema no pudo esperar al decodificador</translation>
+    </message>
+    <message>
+        <source>the decoder sent nothing in %1 seconds, and ColourLab ended it</source>
+        <translation>el decodificador no envió nada en %1 segundos, y ColourLab lo terminó</translation>
+    </message>
+    <message>
+        <source>the decoder had not sent the whole image after %1 seconds, and ColourLab ended it</source>
+        <translation>el decodificador no había enviado la imagen entera tras %1 segundos, y ColourLab lo terminó</translation>
+    </message>
+    <message>
+        <source>the decoder closed its stream before it sent the whole image or a reason, and as it did not end, ColourLab ended it %1 s later</source>
+        <translation>el decodificador cerró su flujo antes de enviar la imagen entera o un motivo, y como no terminaba, ColourLab lo terminó %1 s después</translation>
     </message>
 </context>
 <context>
@@ -603,6 +615,10 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>By hand the sum is exactly %1, but %2, %3 and %4 have no exact binary form: the three rounded products add up to just below %1, and truncation takes that down to %5.</source>
         <translation>A mano la suma es exactamente %1, pero %2, %3 y %4 no tienen forma binaria exacta: los tres productos redondeados suman justo por debajo de %1, y el truncado lo baja a %5.</translation>
+    </message>
+    <message>
+        <source>Shown over the background: %1 · red %2, green %3, blue %4</source>
+        <translation>Mostrado sobre el fondo: %1 · rojo %2, verde %3, azul %4</translation>
     </message>
 </context>
 <context>

@@ -60,7 +60,8 @@ void RunReportingErrors(QWidget* window, const std::function<void()>& command) {
     try {
         command();
     } catch (const WaitStopped&) {
-        // The user closed the window during the command: nothing to report.
+        // The user stopped the command's wait, by Escape or by closing the window: nothing to
+        // report.
     } catch (...) {
         const ErrorReport report = ReportOf(std::current_exception());
         if (capture != nullptr) {

@@ -42,7 +42,7 @@ void Graphics::FillEllipse(const SolidBrush& brush, std::int32_t x, std::int32_t
 void Graphics::DrawImage(const Bitmap& image, std::int32_t x, std::int32_t y) {
     const QRect placed(x, y, image.Width(), image.Height());
     const QRect visible = placed & panel_->rect();
-    panel_->Draw(visible, [&](QPainter& painter) {
+    panel_->DrawBlended(visible, [&](QPainter& painter) {
         if (!visible.isEmpty()) {
             painter.drawImage(visible.topLeft(),
                               ImageOverBitmap(image, visible.translated(-placed.topLeft())));

@@ -23,7 +23,8 @@ public:
     void FillEllipse(const SolidBrush& brush, std::int32_t x, std::int32_t y, std::int32_t width,
                      std::int32_t height);
     // Draws the image with its top-left corner at (x, y), one panel pixel per image pixel;
-    // only the part that lies on the panel is drawn.
+    // only the part that lies on the panel is drawn. Pixels with alpha below 255 are blended once
+    // over what the panel shows, as Over blends them.
     void DrawImage(const Bitmap& image, std::int32_t x, std::int32_t y);
 
 private:

@@ -31,6 +31,30 @@ void PictureBox::Draw(QRect area, const std::function<void(QPainter&)>& draw) {
     ShownChanged();
 }
 
+void PictureBox::DrawBlended(QRect area, const std::function<void(QPainter&)>& draw) {
+    QImage& picture = Picture();
+    const qreal density = picture.devicePixelRatio();
+    const QRect pixels =
+        QRectF(QPointF(area.topLeft()) * density, QSizeF(area.size()) * density).toAlignedRect() &
+        picture.rect();
+    if (!pixels.isEmpty()) {
+        // Qt would blend in its own rounding, off by one level in about one pixel of seven.
+        QImage layer(pixels.size(), QImage::Format_ARGB32);
+        layer.fill(Qt::transparent);
+        {
+            QPainter painter(&layer);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.translate(-QPointF(pixels.topLeft()));
+            painter.scale(density, density);
+            painter.setClipRect(area);
+            draw(painter);
+        }
+        BlendOnto(picture, pixels.topLeft(), layer);
+    }
+    repaint(area);
+    ShownChanged();
+}
+
 Bitmap PictureBox::Kept() {
     const QImage& picture = Picture();
     Bitmap kept = Bitmap::WithUnsetPixels(picture.width(), picture.height());

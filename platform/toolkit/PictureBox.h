@@ -31,6 +31,9 @@ public:
     // Lets `draw` paint on the kept picture in panel pixels, clipped to `area`, and shows that
     // area on the screen at once, before the command goes on.
     void Draw(QRect area, const std::function<void(QPainter&)>& draw);
+    // The same for a picture with alpha: `draw` paints, in panel pixels, on a clear layer of
+    // straight alpha, which is then blended once over what the panel shows in `area`.
+    void DrawBlended(QRect area, const std::function<void(QPainter&)>& draw);
 
     // What the panel shows, pixel for pixel at the screen's density, and the same put back: a
     // command that drew and then failed can leave the panel as it was.

@@ -309,13 +309,7 @@ void PictureViewer::paintEvent(QPaintEvent* event) {
                          Qt::AlignCenter | Qt::TextWordWrap, noPictureText_);
         return;
     }
-    painter.save();
-    painter.translate(Origin());
-    painter.scale(zoom_, zoom_);
-    // Enlarged, each image pixel shows as a sharp square; reduced, neighbours are blended.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 1);
-    painter.drawImage(QPointF(0, 0), ImageOverBitmap(*picture_));
-    painter.restore();
+    painter.drawImage(event->rect().topLeft(), ShownPart(event->rect()));
     if (probeShown_) {
         // Black just around the pixel and white around that, so it shows on any colour; at
         // least one window pixel wide however small the zoom makes the image pixel.
@@ -325,6 +319,30 @@ void PictureViewer::paintEvent(QPaintEvent* event) {
         painter.setPen(Qt::white);
         painter.drawRect(pixel.adjusted(-2, -2, 1, 1));
     }
+}
+
+// The picture at the current zoom in `area` of the window, over the window's background: drawn as
+// a layer of straight alpha, then blended once, as the image panel blends it, so that a
+// partly transparent pixel shows here in the colour it shows there and the readout gives.
+QImage PictureViewer::ShownPart(QRect area) const {
+    const qreal density = viewport()->devicePixelRatioF();
+    QImage layer(area.size() * density, QImage::Format_ARGB32);
+    layer.setDevicePixelRatio(density);
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.translate(Origin() - area.topLeft());
+        painter.scale(zoom_, zoom_);
+        // Enlarged, each image pixel shows as a sharp square; reduced, neighbours are blended.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 1);
+        painter.drawImage(QPointF(0, 0), ImageOverBitmap(*picture_));
+    }
+    QImage shown(layer.size(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(density);
+    shown.fill(palette().color(QPalette::Window));
+    BlendOnto(shown, {0, 0}, layer);
+    return shown;
 }
 
 void PictureViewer::resizeEvent(QResizeEvent*) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QLabel>
 #include <QPoint>
 #include <QSize>
@@ -68,6 +69,7 @@ private:
     QSize ShownSize() const;
     // Where the picture's top-left corner lies in the window.
     QPoint Origin() const;
+    QImage ShownPart(QRect area) const;
     void Relayout();
     void AddOwnItem(MenuItem& item, const char* text, std::initializer_list<QKeySequence> keys,
                     EventHandler handler);

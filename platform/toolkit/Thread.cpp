@@ -121,6 +121,9 @@ void RunKeepingWindowDrawn(const std::function<void(const StopRequest&)>& work) 
         QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });
     waiting.exec();
+    // The loop may have ended before the work, when the program is told to quit: the work is asked
+    // to stop before it is waited for. Once it has ended, the request changes nothing.
+    stop.Make();
     worker.join();
     input.Release();
     if (failure) {

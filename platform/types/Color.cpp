@@ -32,6 +32,17 @@ Color Color::FromArgb(std::int32_t a, std::int32_t r, std::int32_t g, std::int32
     return Color(alpha << 24 | red << 16 | green << 8 | blue);
 }
 
+Color Over(Color colour, Color background) {
+    const std::uint32_t alpha = colour.A();
+    // a·c + (255 − a)·b over 255 is never a whole number and a half, so adding 127 rounds it.
+    const auto blend = [alpha](std::uint32_t channel, std::uint32_t under) {
+        return (alpha * channel + (255 - alpha) * under + 127) / 255;
+    };
+    return Color::FromWord(0xff000000u | blend(colour.R(), background.R()) << 16 |
+                           blend(colour.G(), background.G()) << 8 |
+                           blend(colour.B(), background.B()));
+}
+
 std::string HexRgb(Color colour) {
     constexpr const char* Digits = "0123456789ABCDEF";
     std::string hex = "#";

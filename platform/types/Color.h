@@ -31,6 +31,11 @@ private:
     std::uint32_t argb_;
 };
 
+// What `colour` shows over an opaque `background`: each channel a·colour + (1 − a)·background, with
+// a its alpha of 255, rounded to the nearest; opaque. The one blend of a picture's pixel wherever
+// a picture is drawn, so that the screen and the readouts agree to the level.
+Color Over(Color colour, Color background);
+
 // The colour's red, green and blue as #RRGGBB, in capital hexadecimal digits, as colour pickers
 // write them.
 std::string HexRgb(Color colour);

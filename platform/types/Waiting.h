@@ -3,8 +3,9 @@
 #include <exception>
 #include <functional>
 
-// The window's request that a wait end before its work is done: the window is closing. The work
-// polls Descriptor() beside what it waits on; it becomes readable once the request is made.
+// The window's request that a wait end before its work is done: the user pressed Escape or closed
+// the window, or the program is quitting. The work polls Descriptor() beside what it waits on; it
+// becomes readable once the request is made.
 class StopRequest {
 public:
     StopRequest();
@@ -29,8 +30,8 @@ public:
 
 // Runs work that waits for another process (an image being decoded), in the way the window layer
 // has installed: the window's layer runs it beside its event loop, so the window keeps repainting
-// while user input waits until the work is done, as during any pause of the window, and a request
-// to close the window stops the work. Without a window layer (tests, tools) the work runs right
+// while user input waits until the work is done, as during any pause of the window, and Escape,
+// a request to close the window or the program quitting stops the work. Without a window layer (tests, tools) the work runs right
 // here and is never asked to stop. An exception the work throws comes out here.
 void RunWhileWindowWaits(const std::function<void(const StopRequest&)>& work);
 

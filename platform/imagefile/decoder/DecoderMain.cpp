@@ -56,6 +56,7 @@ Size CornerAsked(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     RunDecoder([argc, argv] {
+        EndWithTheWindow();
         const Size corner = CornerAsked(argc, argv);
         const InputFile file(ImageDescriptor);
         const DecoderKind kind = DecoderFor(file);

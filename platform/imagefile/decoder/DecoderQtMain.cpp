@@ -11,6 +11,7 @@
 
 int main() {
     RunDecoder([] {
+        EndWithTheWindow();
         LoadQtDecoders();
         const InputFile file(ImageDescriptor);
         StreamSink sink({0, 0});

@@ -1,8 +1,11 @@
 #include "platform/imagefile/decoder/Sandbox.h"
 
+#include <poll.h>
 #include <sched.h>
 #include <seccomp.h>
+#include <signal.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -128,7 +131,21 @@ void FilterSystemCalls() {
     seccomp_release(filter);
 }
 
+// Whether the window still holds the stream's reading end: a pipe whose last reader has gone
+// reports an error to its writer.
+bool WindowHoldsStream() {
+    pollfd stream{ToWindowDescriptor, 0, 0};
+    return poll(&stream, 1, 0) == 0 || (stream.revents & (POLLERR | POLLNVAL)) == 0;
+}
+
 }  // namespace
+
+void EndWithTheWindow() {
+    const pid_t parent = getppid();
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent || !WindowHoldsStream()) {
+        _exit(3);
+    }
+}
 
 bool EnterSandbox() {
     Limit(RLIMIT_CORE, 0, 0, "core files");

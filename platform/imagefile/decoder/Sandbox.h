@@ -1,5 +1,13 @@
 #pragma once
 
+// Ties the decoder's life to the window's, first thing, before any look at the file: the kernel
+// kills the process (SIGKILL, which nothing can catch or ignore) the moment the window's thread
+// that started it ends, the window crashing included, and the process ends at once should the
+// window be gone already: since before the death signal was set, or before this was called at
+// all, which the window's end of the stream being closed tells. The signal stays set through the
+// exec of colourlab-decoder-qt.
+void EndWithTheWindow();
+
 // Confines the decoder process once its libraries and Qt's plugins are loaded, before it decodes
 // the image file (it may have read the file's first bytes to choose a decoder). The kernel holds
 // it to the memory budget (unless it runs under AddressSanitizer, whose shadow memory takes

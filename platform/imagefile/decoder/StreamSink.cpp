@@ -63,7 +63,7 @@ void Send(const StreamRecord& record) noexcept {
 
 StreamSink::StreamSink(Size corner) : cornerAsked_(corner) {
     const int bytes = fcntl(ToWindowDescriptor, F_GETPIPE_SZ);
-    pipeBytes_ = bytes > 0 ? static_cast<std::size_t>(bytes) : 16 * PageBytes;
+    pipeBytes_ = bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
 }
 
 void StreamSink::Begin(std::int32_t width, std::int32_t height) noexcept {
@@ -73,7 +73,8 @@ void StreamSink::Begin(std::int32_t width, std::int32_t height) noexcept {
     const std::size_t bufferBytes = (bandBytes + PageBytes - 1) / PageBytes * PageBytes;
     // A spliced band holds a pipe slot per page, and its record one more: once the bands sent
     // after a buffer's band fill more than the pipe holds, the window has read that band.
-    const bool lent = bandBytes <= BandBytes;
+    // A pipe of unknown size may hold any number of bands: no ring is long enough to lend them.
+    const bool lent = pipeBytes_ > 0 && bandBytes <= BandBytes;
     buffers_ = lent ? pipeBytes_ / bufferBytes + 2 : 1;
     bufferWords_ = bufferBytes / sizeof(std::uint32_t);
     ring_ = static_cast<std::uint32_t*>(std::aligned_alloc(PageBytes, buffers_ * bufferBytes));

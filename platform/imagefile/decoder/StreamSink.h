@@ -11,7 +11,9 @@
 // the window's stream after its record (see DecoderChannel.h). The band's pages are lent to the
 // pipe rather than copied into it (vmsplice), so a band's buffer is decoded into again only once
 // the pipe cannot still hold it: the buffers go round a ring longer than the pipe. A row wider than
-// a band is copied into the pipe instead. Should the window stop reading, the process ends at once.
+// a band, or any band when the pipe's size cannot be read, is copied into the pipe instead. Should
+// the window close its end of the stream, the next write ends the process; should it stop reading
+// but keep its end, the write waits until the window kills the process at the load's deadline.
 class StreamSink : public RowSink {
 public:
     // Asks the pipe's size; made before the sandbox, which refuses that. The window shows the
@@ -33,7 +35,7 @@ public:
     static void SendFailure(const DecodeFailure& failure) noexcept;
 
 private:
-    std::size_t pipeBytes_;
+    std::size_t pipeBytes_;  // 0 when the system would not say
     Size cornerAsked_;
     Size image_{0, 0};
     std::size_t rowWords_ = 0;

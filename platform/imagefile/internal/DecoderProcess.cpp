@@ -17,6 +17,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/imagefile/internal/LoadErrors.h"
@@ -33,8 +34,9 @@ using Clock = std::chrono::steady_clock;
 // How long a decoder that has closed its stream may take to end before it counts as hanging.
 constexpr auto EndingGrace = std::chrono::seconds(1);
 // How long the window waits for a killed decoder to be gone: the kernel ends it at once unless it
-// is stuck inside the kernel itself.
-constexpr auto KilledGrace = std::chrono::seconds(5);
+// is stuck inside the kernel itself. The stream is read until this long before the load's
+// deadline, so that the kill's wait too ends by the deadline.
+constexpr auto KilledGrace = std::chrono::milliseconds(250);
 
 // Closes a descriptor when it goes.
 class Descriptor {
@@ -147,7 +149,7 @@ Descriptor Watch(pid_t decoder, const std::string& path) {
     const auto watch = static_cast<int>(syscall(SYS_pidfd_open, decoder, 0));
     if (watch < 0) {
         const int error = errno;
-        kill(decoder, SIGKILL);
+        kill(-decoder, SIGKILL);  // its process group, which bears its number
         waitpid(decoder, nullptr, 0);
         ThrowSystemError(path, Translate("LoadErrors", "the system could not watch the decoder"),
                          error);
@@ -155,12 +157,24 @@ Descriptor Watch(pid_t decoder, const std::string& path) {
     return Descriptor(watch);
 }
 
-// The decoder process, killed and reaped whichever way the load ends.
+// Reaps a killed decoder that was not gone when the window stopped waiting for it, on a thread
+// of its own, so that it never stays a zombie: the kernel ends it once it leaves the kernel.
+void ReapLater(pid_t decoder) {
+    std::thread([decoder] {
+        while (waitpid(decoder, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+// The decoder process, killed and reaped whichever way the load ends, and with it every process
+// it started that stayed in its session's process group.
 class Decoder {
 public:
     Decoder(const std::string& decoderPath, const std::string& path, int file, int stream,
-            Size corner)
-        : pid_(SpawnDecoder(decoderPath, path, file, stream, corner)), pidfd_(Watch(pid_, path)) {}
+            Size corner, Clock::time_point loadDeadline)
+        : pid_(SpawnDecoder(decoderPath, path, file, stream, corner)),
+          pidfd_(Watch(pid_, path)),
+          loadDeadline_(loadDeadline) {}
     ~Decoder() {
         if (!killed_ && !reaped_) {
             Kill();
@@ -169,38 +183,54 @@ public:
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
 
-    // How the decoder ends by itself until the deadline; nothing, and it is killed, if it does not.
-    std::optional<Ending> EndingBy(Clock::time_point deadline) {
-        if (!HasEnded(deadline)) {
+    // How the decoder ends by itself until the deadline, or until the window's request to stop;
+    // nothing, and it is killed, if it does not.
+    std::optional<Ending> EndingBy(Clock::time_point deadline, const StopRequest& stop) {
+        if (!HasEnded(deadline, &stop)) {
             Kill();
             return std::nullopt;
         }
         return Reap();
     }
 
-    // Ends the decoder now, whatever it is doing, and reaps it.
+    // Ends the decoder and its process group now, whatever they are doing, and reaps the decoder:
+    // here if it is gone by the load's deadline, else later.
     void Kill() {
         killed_ = true;
         syscall(SYS_pidfd_send_signal, pidfd_.Get(), SIGKILL, nullptr, 0);
-        if (HasEnded(Clock::now() + KilledGrace)) {
+        KillGroup();
+        const Clock::time_point by = std::min(loadDeadline_, Clock::now() + KilledGrace);
+        if (HasEnded(std::max(by, Clock::now()), nullptr)) {
             Reap();
+        } else {
+            reaped_ = true;
+            ReapLater(pid_);
         }
     }
 
 private:
-    bool HasEnded(Clock::time_point deadline) const {
-        pollfd ended{pidfd_.Get(), POLLIN, 0};
+    // The decoder leads a session and a process group of its own, whose number is its own; until
+    // it is reaped no other process can take that number.
+    void KillGroup() const { kill(-pid_, SIGKILL); }
+
+    // Whether the decoder has ended by the deadline; no sooner than the request to stop, if any,
+    // is made.
+    bool HasEnded(Clock::time_point deadline, const StopRequest* stop) const {
+        pollfd waiting[] = {{pidfd_.Get(), POLLIN, 0}, {stop ? stop->Descriptor() : -1, POLLIN, 0}};
         for (;;) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            const int ready = poll(&ended, 1, static_cast<int>(std::max<long>(0, left.count())));
+            const int ready =
+                poll(waiting, stop ? 2 : 1, static_cast<int>(std::max<long>(0, left.count())));
             if (ready >= 0 || errno != EINTR) {
-                return ready > 0;
+                return ready > 0 && waiting[0].revents != 0;
             }
         }
     }
 
+    // Takes the decoder's ending from the kernel, once whatever it started has been killed.
     Ending Reap() {
+        KillGroup();
         Ending ending;
         rusage usage{};
         while (wait4(pid_, &ending.status, 0, &usage) < 0 && errno == EINTR) {
@@ -215,6 +245,7 @@ private:
 
     pid_t pid_;
     Descriptor pidfd_;
+    Clock::time_point loadDeadline_;
     bool killed_ = false;
     bool reaped_ = false;
 };
@@ -232,23 +263,27 @@ void FaultIn(std::span<std::byte> memory) {
 
 // How the decoder's stream ended.
 enum class StreamEnd {
-    Image,    // the whole image, then its end
-    Failure,  // a well-formed failure
-    Broken,   // a record out of place, of no known kind or with numbers that make no sense
-    Closed,   // the decoder closed the stream before its last record
-    Silent,   // the deadline came first
-    Stopped,  // the window asked the load to stop
+    Image,       // the whole image, then its end
+    Failure,     // a well-formed failure
+    Broken,      // a record out of place, of no known kind or with numbers that make no sense
+    Closed,      // the decoder closed the stream before its last record
+    Silent,      // the deadline came first, and the decoder had sent nothing at all
+    Unfinished,  // the deadline came first, though the decoder had sent something
+    Stopped,     // the window asked the load to stop
+    WaitFailed,  // the system could not wait for the stream
 };
 
-// Reads the decoder's stream into the image, every wait bounded by one deadline and by the
+// Reads the decoder's stream into the image, every wait bounded by the deadline and by the
 // window's request to stop.
 class StreamReader {
 public:
-    StreamReader(int stream, const StopRequest& stop, std::chrono::seconds deadline,
+    StreamReader(int stream, const StopRequest& stop, Clock::time_point deadline,
                  const LoadWatch& watch)
-        : stream_(stream), stop_(stop), deadline_(Clock::now() + deadline), watch_(watch) {}
+        : stream_(stream), stop_(stop), deadline_(deadline), watch_(watch) {}
 
     Clock::time_point Deadline() const { return deadline_; }
+    // The system's error number, when the wait failed.
+    int WaitError() const { return waitError_; }
     Bitmap& Image() { return image_; }
     const std::optional<DecodeFailure>& Failure() const { return failure_; }
 
@@ -439,10 +474,14 @@ private:
             if (ready < 0 && errno == EINTR) {
                 continue;
             }
-            if (ready == 0) {
-                return StreamEnd::Silent;
+            if (ready < 0) {
+                waitError_ = errno;
+                return StreamEnd::WaitFailed;
             }
-            if (ready < 0 || waiting[1].revents != 0) {
+            if (ready == 0) {
+                return anythingRead_ ? StreamEnd::Unfinished : StreamEnd::Silent;
+            }
+            if (waiting[1].revents != 0) {
                 return StreamEnd::Stopped;
             }
             const ssize_t count = read(stream_, into.data(), into.size());
@@ -452,6 +491,7 @@ private:
             if (count <= 0) {
                 return StreamEnd::Closed;
             }
+            anythingRead_ = true;
             into = into.subspan(static_cast<std::size_t>(count));
         }
         return std::nullopt;
@@ -470,13 +510,22 @@ private:
     std::uint64_t received_ = 0;
     std::int32_t rowsHandedOn_ = 0;
     std::optional<DecodeFailure> failure_;
+    bool anythingRead_ = false;
+    int waitError_ = 0;
 };
 
-// The error for a decoder that closed its stream without its image or a reason.
+// Whether the window has asked the load to stop.
+bool StopMade(const StopRequest& stop) {
+    pollfd made{stop.Descriptor(), POLLIN, 0};
+    return poll(&made, 1, 0) > 0;
+}
+
+// The error for a decoder that closed its stream without its image or a reason and then ended
+// by itself as `ending` says, or lingered for `waited` and was ended.
 ImageLoadError EndedWithoutImage(const std::string& path, const std::optional<Ending>& ending,
-                                 std::chrono::seconds deadline) {
+                                 Clock::duration waited) {
     if (!ending) {
-        return DecoderStoppedAnswering(path, deadline);
+        return DecoderLingered(path, waited);
     }
     const int status = ending->status;
     if (WIFSIGNALED(status)) {
@@ -493,7 +542,7 @@ ImageLoadError EndedWithoutImage(const std::string& path, const std::optional<En
 // The image, or the error that says how the decode ended. A decoder that has said its last word
 // or broken the protocol is not waited for.
 Bitmap Outcome(const std::string& path, StreamReader& reader, StreamEnd end, Decoder& decoder,
-               std::chrono::seconds deadline) {
+               const StopRequest& stop, std::chrono::seconds deadline) {
     switch (end) {
         case StreamEnd::Image:
             decoder.Kill();
@@ -506,15 +555,28 @@ Bitmap Outcome(const std::string& path, StreamReader& reader, StreamEnd end, Dec
             throw DecoderBrokeProtocol(path);
         case StreamEnd::Silent:
             decoder.Kill();
-            throw DecoderStoppedAnswering(path, deadline);
+            throw DecoderSentNothing(path, deadline);
+        case StreamEnd::Unfinished:
+            decoder.Kill();
+            throw DecoderDidNotFinish(path, deadline);
         case StreamEnd::Stopped:
             decoder.Kill();
             throw WaitStopped();
+        case StreamEnd::WaitFailed:
+            decoder.Kill();
+            ThrowSystemError(path,
+                             Translate("LoadErrors", "the system could not wait for the decoder"),
+                             reader.WaitError());
         case StreamEnd::Closed:
             break;
     }
-    throw EndedWithoutImage(
-        path, decoder.EndingBy(std::min(reader.Deadline(), Clock::now() + EndingGrace)), deadline);
+    const Clock::time_point closed = Clock::now();
+    const std::optional<Ending> ending =
+        decoder.EndingBy(std::min(reader.Deadline(), closed + EndingGrace), stop);
+    if (!ending && StopMade(stop)) {
+        throw WaitStopped();
+    }
+    throw EndedWithoutImage(path, ending, Clock::now() - closed);
 }
 
 }  // namespace
@@ -524,12 +586,14 @@ Bitmap DecodeInDecoderProcess(const OpenedFile& file, const std::string& decoder
     const std::string& path = file.Path();
     Bitmap image;
     RunWhileWindowWaits([&](const StopRequest& stop) {
+        const Clock::time_point loadDeadline = Clock::now() + deadline;
         Pipe stream = MakeStream(path);
-        Decoder decoder(decoderPath, path, file.Descriptor(), stream.write.Get(), watch.corner);
+        Decoder decoder(decoderPath, path, file.Descriptor(), stream.write.Get(), watch.corner,
+                        loadDeadline);
         stream.write.Close();
-        StreamReader reader(stream.read.Get(), stop, deadline, watch);
+        StreamReader reader(stream.read.Get(), stop, loadDeadline - KilledGrace, watch);
         const StreamEnd end = reader.ReadAll();
-        image = Outcome(path, reader, end, decoder, deadline);
+        image = Outcome(path, reader, end, decoder, stop, deadline);
     });
     return image;
 }

@@ -163,11 +163,30 @@ ImageLoadError DecoderOutOfMemory(const std::string& path) {
                                  {MiBText(static_cast<std::uint64_t>(MemoryBudgetBytes))}));
 }
 
-ImageLoadError DecoderStoppedAnswering(const std::string& path, std::chrono::seconds deadline) {
+ImageLoadError DecoderSentNothing(const std::string& path, std::chrono::seconds deadline) {
     return CannotRead(path, FillIn(Translate("LoadErrors",
-                                             "the decoder stopped answering, and ColourLab ended "
-                                             "it after %1 seconds"),
+                                             "the decoder sent nothing in %1 seconds, and "
+                                             "ColourLab ended it"),
                                    {Number(static_cast<std::uint64_t>(deadline.count()))}));
+}
+
+ImageLoadError DecoderDidNotFinish(const std::string& path, std::chrono::seconds deadline) {
+    return CannotRead(path, FillIn(Translate("LoadErrors",
+                                             "the decoder had not sent the whole image after %1 "
+                                             "seconds, and ColourLab ended it"),
+                                   {Number(static_cast<std::uint64_t>(deadline.count()))}));
+}
+
+ImageLoadError DecoderLingered(const std::string& path,
+                               std::chrono::steady_clock::duration waited) {
+    // In tenths of a second: the wait is a second unless the load's deadline cut it short.
+    const auto tenths = std::chrono::round<std::chrono::duration<std::int64_t, std::deci>>(waited);
+    return CannotRead(
+        path,
+        FillIn(Translate("LoadErrors",
+                         "the decoder closed its stream before it sent the whole image or a "
+                         "reason, and as it did not end, ColourLab ended it %1 s later"),
+               {DecimalNumber(static_cast<double>(tenths.count()) / 10, UserNumberFormat())}));
 }
 
 ImageLoadError DecoderBrokeProtocol(const std::string& path) {
@@ -179,14 +198,14 @@ ImageLoadError DecoderBrokeProtocol(const std::string& path) {
 ImageLoadError DecoderCrashed(const std::string& path, int signal) {
     return CannotRead(
         path, FillIn(Translate("LoadErrors", "the decoder stopped on this file (signal %1)"),
-                     {std::to_string(signal)}));
+                     {Number(static_cast<std::uint64_t>(signal))}));
 }
 
 ImageLoadError DecoderEndedEarly(const std::string& path, int status) {
     return CannotRead(path, FillIn(Translate("LoadErrors",
                                              "the decoder ended with status %1 before it sent "
                                              "the whole image"),
-                                   {std::to_string(status)}));
+                                   {Number(static_cast<std::uint64_t>(status))}));
 }
 
 ImageLoadError DecoderKilled(const std::string& path) {

@@ -25,8 +25,14 @@ ImageLoadError DecoderFailed(const std::string& path, const DecodeFailure& failu
 ImageLoadError DecoderTookTooLong(const std::string& path);
 // The decoder ran out of the memory a load may take.
 ImageLoadError DecoderOutOfMemory(const std::string& path);
-// The decoder neither sent anything nor ended before the window's deadline, and was ended.
-ImageLoadError DecoderStoppedAnswering(const std::string& path, std::chrono::seconds deadline);
+// The decoder sent nothing at all, and had not ended, by the load's deadline; it was ended.
+ImageLoadError DecoderSentNothing(const std::string& path, std::chrono::seconds deadline);
+// The decoder had sent part of what it must, without its end, by the load's deadline: it sent
+// too slowly, or went quiet, or kept sending records that never finish the image. It was ended.
+ImageLoadError DecoderDidNotFinish(const std::string& path, std::chrono::seconds deadline);
+// The decoder closed its stream before its image or a reason, then did not end by itself in the
+// time `waited` it was given, and was ended.
+ImageLoadError DecoderLingered(const std::string& path, std::chrono::steady_clock::duration waited);
 // The decoder sent something the protocol does not allow, and was ended.
 ImageLoadError DecoderBrokeProtocol(const std::string& path);
 // The decoder ended on a signal of its own making: it crashed.

@@ -18,7 +18,10 @@ constexpr std::int64_t MaxFileBytes = 1024 * MiB;
 // The memory of one decoder process, 1.5 GiB: the image at the pixel limit (512 MiB) plus 1 GiB
 // for the decoder's own working memory, which is what the largest decoders need at the pixel
 // limit (a 16-bit PNG's rows, libjpeg's coefficients of a four-channel progressive JPEG, Qt's
-// 8-byte-per-pixel images). The kernel enforces it on the whole process.
+// 8-byte-per-pixel images). The kernel holds the decoder's address space to it, beside what the
+// process has mapped before its sandbox (code, libraries) and room for small buffers: memory
+// reserved but never touched counts too. Under AddressSanitizer, whose shadow memory takes
+// terabytes of address space, no such limit applies.
 constexpr std::int64_t MemoryBudgetBytes = 1536 * MiB;
 
 // The most memory a decoder's own intermediate image may take, beside our image at the limit.
@@ -33,7 +36,7 @@ constexpr int MaxProgressiveScans = 500;
 constexpr int DecoderCpuSeconds = 10;
 
 // The time the window waits for a decoder in all, should the decoder wait on something other than
-// the processor: then it has stopped answering, and the window ends it.
+// the processor, or send records that never finish the image: then the window ends it.
 constexpr int DecoderWallSeconds = 30;
 
 // The bytes of our image of width x height pixels.
