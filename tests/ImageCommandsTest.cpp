@@ -1,7 +1,12 @@
+#include <sys/wait.h>
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +19,20 @@
 #include "tests/TestPicture.h"
 
 namespace {
+
+// Opaque noise, which a JPEG decoder takes long over for its size.
+QImage Noise(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            noise = noise * 1103515245u + 12345u;
+            row[x] = 0xff000000u | noise >> 8;
+        }
+    }
+    return picture;
+}
 
 // Runs each test in a fresh working directory, where it puts its own "motyl.jpg".
 class ImageCommands : public MainWindowDriver {
