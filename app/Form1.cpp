@@ -111,6 +111,7 @@ void Form1::InitializeComponent() {
              &textBox2, &textBox3, &button3, &button4, &button6, &button7}) {
         Controls().Add(*control);
     }
+    SetFieldsToMend({&textBox1, &textBox2, &textBox3});
     SetName("Form1");
     SetText(Translate("Caption", "Form1"));
     ResumeLayout(false);

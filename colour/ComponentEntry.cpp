@@ -34,22 +34,27 @@ void SkipWhiteSpace(std::string_view& rest) {
 // The message with the field's name and its text as the user will recognise them.
 std::string AboutField(const char* message, const ComponentText& component) {
     return FillIn(Translate("ComponentEntry", message),
-                  {Translate("ComponentEntry", component.field), QuotedText(component.text)});
+                  {component.name, QuotedText(component.text)});
 }
 
 [[noreturn]] void ThrowFormatError(const ComponentText& component) {
-    throw FormatError(AboutField(Translatable("ComponentEntry",
-                                              "The %1 field holds %2, which is not a whole "
-                                              "number. Type decimal digits with an optional "
-                                              "sign, for example 128 or -5."),
-                                 component));
+    // An empty field is said to be empty, not to hold a pair of quotes.
+    const char* message =
+        component.text.empty()
+            ? Translatable("ComponentEntry",
+                           "%1 is empty. Type a whole number from 0 to 255 in it, such as 128.")
+            : Translatable("ComponentEntry",
+                           "%1 holds %2, which is not a whole number. Type a whole number from 0 "
+                           "to 255 in it, in digits only, such as 128.");
+    throw FormatError(AboutField(message, component), component.place);
 }
 
 [[noreturn]] void ThrowOverflowError(const ComponentText& component) {
     throw OverflowError(AboutField(Translatable("ComponentEntry",
-                                                "The %1 field holds %2, a number outside the "
-                                                "range -2147483648..2147483647."),
-                                   component));
+                                                "%1 holds %2, a number far outside 0 to 255. "
+                                                "Type a whole number from 0 to 255 in it."),
+                                   component),
+                        component.place);
 }
 
 }  // namespace

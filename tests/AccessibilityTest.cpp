@@ -225,11 +225,11 @@ TEST(ErrorBox, SaysItsHeadingOnceNamesItsIconAndOnlyItsButtonHasTheFocus) {
     });
     RunReportingErrors(nullptr, [] { throw FormatError("The first field holds x."); });
 
-    EXPECT_EQ(title, "Format error");
+    EXPECT_EQ(title, "Not a whole number");
     std::vector<std::string> named;
     std::vector<std::string> focused;
     for (const Part& part : parts) {
-        EXPECT_FALSE(part.name.contains("Format error")) << "the heading again, after the title";
+        EXPECT_FALSE(part.name.contains("Not a whole number")) << "the heading again, after the title";
         if (part.role == QAccessible::Graphic) {
             EXPECT_EQ(part.name, "Warning") << "the icon";
         }
@@ -281,7 +281,7 @@ TEST(Translation, EveryTextTheWindowShowsGoesThroughQtsTranslators) {
     for (const QString& text : texts) {
         EXPECT_TRUE(text.startsWith("‹")) << text.toStdString();
     }
-    EXPECT_EQ(Translate("ErrorKind", "Format error"), "Format error")
+    EXPECT_EQ(Translate("ErrorKind", "Not a whole number"), "Not a whole number")
         << "without the translator, the English text";
 }
 

@@ -166,7 +166,7 @@ TEST(Keyboard, ReturnInAFieldRunsNothingAndOnAButtonRunsItsCommand) {
     EXPECT_TRUE(reports.Reports().empty());
     QTest::keyClick(window.findChild<QPushButton*>("button1"), Qt::Key_Return);
     ASSERT_EQ(reports.Reports().size(), 1u) << "RGB reads the field";
-    EXPECT_EQ(reports.Reports()[0].heading, "Format error");
+    EXPECT_EQ(reports.Reports()[0].heading, "Not a whole number");
 }
 
 TEST(Keyboard, ShiftF1ShowsTheHintOfTheControlWithTheFocusAsItIsNow) {

@@ -93,47 +93,43 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
 <context>
     <name>ComponentEntry</name>
     <message>
-        <source>The %1 field holds %2, which is not a whole number. Type decimal digits with an optional sign, for example 128 or -5.</source>
-        <translation>Das %1 Feld enthält %2; das ist keine ganze Zahl. Geben Sie Dezimalziffern ein, wahlweise mit Vorzeichen, zum Beispiel 128 oder -5.</translation>
+        <source>%1 is empty. Type a whole number from 0 to 255 in it, such as 128.</source>
+        <translation>%1 ist leer. Geben Sie dort eine ganze Zahl von 0 bis 255 ein, etwa 128.</translation>
     </message>
     <message>
-        <source>The %1 field holds %2, a number outside the range -2147483648..2147483647.</source>
-        <translation>Das %1 Feld enthält %2, eine Zahl außerhalb des Bereichs -2147483648..2147483647.</translation>
+        <source>%1 holds %2, which is not a whole number. Type a whole number from 0 to 255 in it, in digits only, such as 128.</source>
+        <translation>%1 enthält %2; das ist keine ganze Zahl. Geben Sie dort eine ganze Zahl von 0 bis 255 ein, nur mit Ziffern, etwa 128.</translation>
     </message>
     <message>
-        <source>first</source>
-        <translation>erste</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>zweite</translation>
-    </message>
-    <message>
-        <source>third</source>
-        <translation>dritte</translation>
+        <source>%1 holds %2, a number far outside 0 to 255. Type a whole number from 0 to 255 in it.</source>
+        <translation>%1 enthält %2, eine Zahl weit außerhalb von 0 bis 255. Geben Sie dort eine ganze Zahl von 0 bis 255 ein.</translation>
     </message>
 </context>
 <context>
     <name>ErrorKind</name>
     <message>
-        <source>Format error</source>
-        <translation>Formatfehler</translation>
-    </message>
-    <message>
-        <source>Overflow error</source>
-        <translation>Überlauffehler</translation>
-    </message>
-    <message>
         <source>Division by zero</source>
         <translation>Division durch null</translation>
     </message>
     <message>
-        <source>Argument error</source>
-        <translation>Argumentfehler</translation>
-    </message>
-    <message>
         <source>Image error</source>
         <translation>Bildfehler</translation>
+    </message>
+    <message>
+        <source>Not a whole number</source>
+        <translation>Keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Number too big</source>
+        <translation>Zahl zu groß</translation>
+    </message>
+    <message>
+        <source>Value out of range</source>
+        <translation>Wert außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Colour channel out of range</source>
+        <translation>Farbkanal außerhalb des Bereichs</translation>
     </message>
 </context>
 <context>
@@ -157,6 +153,65 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReports</name>
+    <message>
+        <source>The first field, red,</source>
+        <translation>Das erste Eingabefeld (Rot)</translation>
+    </message>
+    <message>
+        <source>The second field, green,</source>
+        <translation>Das zweite Eingabefeld (Grün)</translation>
+    </message>
+    <message>
+        <source>The third field, blue,</source>
+        <translation>Das dritte Eingabefeld (Blau)</translation>
+    </message>
+    <message>
+        <source>The first field, cyan,</source>
+        <translation>Das erste Eingabefeld (Cyan)</translation>
+    </message>
+    <message>
+        <source>The second field, magenta,</source>
+        <translation>Das zweite Eingabefeld (Magenta)</translation>
+    </message>
+    <message>
+        <source>The third field, yellow,</source>
+        <translation>Das dritte Eingabefeld (Gelb)</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but a colour channel must lie in 0 to 255. Type a number from 0 to 255 in it.</source>
+        <translation>%1 enthält %2, ein Farbkanal muss aber zwischen 0 und 255 liegen. Geben Sie dort eine Zahl von 0 bis 255 ein.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which gives a %3 channel of %4 (255 minus the field), but a channel must lie in 0 to 255. Type a number from 0 to 255 in it.</source>
+        <translation>%1 enthält %2; das ergibt für den Kanal %3 den Wert %4 (255 minus das Eingabefeld), ein Kanal muss aber zwischen 0 und 255 liegen. Geben Sie dort eine Zahl von 0 bis 255 ein.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which gives a %3 channel of %4 once the black part is taken out, but a channel must lie in 0 to 255. Type numbers from 0 to 255 in all three fields.</source>
+        <translation>%1 enthält %2; ohne den Schwarzanteil ergibt das für den Kanal %3 den Wert %4, ein Kanal muss aber zwischen 0 und 255 liegen. Geben Sie in alle drei Eingabefelder Zahlen von 0 bis 255 ein.</translation>
+    </message>
+    <message>
+        <source>Cyan, magenta and yellow all 255 make plain black, which has no CMYK form: its black part is 255, and 255 − 255 leaves nothing to divide the rest by. Type numbers from 0 to 255 in the three fields, at least one of them below 255.</source>
+        <translation>Cyan, Magenta und Gelb, alle 255, ergeben reines Schwarz, und das hat keine CMYK-Form: Sein Schwarzanteil ist 255, und 255 − 255 lässt nichts, durch das sich der Rest teilen ließe. Geben Sie in die drei Eingabefelder Zahlen von 0 bis 255 ein, mindestens eine davon unter 255.</translation>
+    </message>
+    <message>
+        <source>%1 holds 255, the smallest of the three fields, so the black part is 255, and 255 − 255 leaves nothing to divide the rest by. Type numbers from 0 to 255 in the three fields, at least one of them below 255.</source>
+        <translation>%1 enthält 255, den kleinsten der drei Werte; also ist der Schwarzanteil 255, und 255 − 255 lässt nichts, durch das sich der Rest teilen ließe. Geben Sie in die drei Eingabefelder Zahlen von 0 bis 255 ein, mindestens eine davon unter 255.</translation>
     </message>
 </context>
 <context>

@@ -93,47 +93,43 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
 <context>
     <name>ComponentEntry</name>
     <message>
-        <source>The %1 field holds %2, which is not a whole number. Type decimal digits with an optional sign, for example 128 or -5.</source>
-        <translation>El %1 campo contiene %2, que no es un número entero. Escribe dígitos decimales con un signo opcional, por ejemplo 128 o -5.</translation>
+        <source>%1 is empty. Type a whole number from 0 to 255 in it, such as 128.</source>
+        <translation>%1 está vacío. Escriba en él un número entero de 0 a 255, como 128.</translation>
     </message>
     <message>
-        <source>The %1 field holds %2, a number outside the range -2147483648..2147483647.</source>
-        <translation>El %1 campo contiene %2, un número fuera del intervalo -2147483648..2147483647.</translation>
+        <source>%1 holds %2, which is not a whole number. Type a whole number from 0 to 255 in it, in digits only, such as 128.</source>
+        <translation>%1 contiene %2, que no es un número entero. Escriba en él un número entero de 0 a 255, solo con cifras, como 128.</translation>
     </message>
     <message>
-        <source>first</source>
-        <translation>primer</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>segundo</translation>
-    </message>
-    <message>
-        <source>third</source>
-        <translation>tercer</translation>
+        <source>%1 holds %2, a number far outside 0 to 255. Type a whole number from 0 to 255 in it.</source>
+        <translation>%1 contiene %2, un número muy fuera de 0 a 255. Escriba en él un número entero de 0 a 255.</translation>
     </message>
 </context>
 <context>
     <name>ErrorKind</name>
     <message>
-        <source>Format error</source>
-        <translation>Error de formato</translation>
-    </message>
-    <message>
-        <source>Overflow error</source>
-        <translation>Error de desbordamiento</translation>
-    </message>
-    <message>
         <source>Division by zero</source>
         <translation>División por cero</translation>
     </message>
     <message>
-        <source>Argument error</source>
-        <translation>Error de argumento</translation>
-    </message>
-    <message>
         <source>Image error</source>
         <translation>Error de imagen</translation>
+    </message>
+    <message>
+        <source>Not a whole number</source>
+        <translation>No es un número entero</translation>
+    </message>
+    <message>
+        <source>Number too big</source>
+        <translation>Número demasiado grande</translation>
+    </message>
+    <message>
+        <source>Value out of range</source>
+        <translation>Valor fuera de rango</translation>
+    </message>
+    <message>
+        <source>Colour channel out of range</source>
+        <translation>Canal de color fuera de rango</translation>
     </message>
 </context>
 <context>
@@ -157,6 +153,65 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReports</name>
+    <message>
+        <source>The first field, red,</source>
+        <translation>El primer campo, rojo,</translation>
+    </message>
+    <message>
+        <source>The second field, green,</source>
+        <translation>El segundo campo, verde,</translation>
+    </message>
+    <message>
+        <source>The third field, blue,</source>
+        <translation>El tercer campo, azul,</translation>
+    </message>
+    <message>
+        <source>The first field, cyan,</source>
+        <translation>El primer campo, cian,</translation>
+    </message>
+    <message>
+        <source>The second field, magenta,</source>
+        <translation>El segundo campo, magenta,</translation>
+    </message>
+    <message>
+        <source>The third field, yellow,</source>
+        <translation>El tercer campo, amarillo,</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but a colour channel must lie in 0 to 255. Type a number from 0 to 255 in it.</source>
+        <translation>%1 contiene %2, pero un canal de color debe estar entre 0 y 255. Escriba en él un número de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which gives a %3 channel of %4 (255 minus the field), but a channel must lie in 0 to 255. Type a number from 0 to 255 in it.</source>
+        <translation>%1 contiene %2, lo que da al canal %3 el valor %4 (255 menos el campo), pero un canal debe estar entre 0 y 255. Escriba en él un número de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which gives a %3 channel of %4 once the black part is taken out, but a channel must lie in 0 to 255. Type numbers from 0 to 255 in all three fields.</source>
+        <translation>%1 contiene %2, lo que, quitada la parte negra, da al canal %3 el valor %4, pero un canal debe estar entre 0 y 255. Escriba números de 0 a 255 en los tres campos.</translation>
+    </message>
+    <message>
+        <source>Cyan, magenta and yellow all 255 make plain black, which has no CMYK form: its black part is 255, and 255 − 255 leaves nothing to divide the rest by. Type numbers from 0 to 255 in the three fields, at least one of them below 255.</source>
+        <translation>Cian, magenta y amarillo, todos a 255, dan negro puro, que no tiene forma CMYK: su parte negra es 255, y 255 − 255 no deja nada por lo que dividir el resto. Escriba números de 0 a 255 en los tres campos, al menos uno de ellos menor que 255.</translation>
+    </message>
+    <message>
+        <source>%1 holds 255, the smallest of the three fields, so the black part is 255, and 255 − 255 leaves nothing to divide the rest by. Type numbers from 0 to 255 in the three fields, at least one of them below 255.</source>
+        <translation>%1 contiene 255, el menor de los tres campos, así que la parte negra es 255, y 255 − 255 no deja nada por lo que dividir el resto. Escriba números de 0 a 255 en los tres campos, al menos uno de ellos menor que 255.</translation>
     </message>
 </context>
 <context>

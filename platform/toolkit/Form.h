@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/types/Geometry.h"
@@ -48,6 +49,11 @@ public:
     // anywhere in the window.
     void AddMenuItem(MenuItem& item);
 
+    // The fields that an error about what the user typed names by their place (0 for the first);
+    // the one it names takes the focus once the report is closed.
+    void SetFieldsToMend(std::vector<QWidget*> fields) { fieldsToMend_ = std::move(fields); }
+    const std::vector<QWidget*>& FieldsToMend() const { return fieldsToMend_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -55,5 +61,6 @@ private:
     ControlCollection controls_{*this};
     std::vector<QWidget*> added_;
     std::vector<QWidget*> readingOrder_;
+    std::vector<QWidget*> fieldsToMend_;
     Size autoScaleBaseSize_{0, 0};
 };
