@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 
-#include <QDir>
 #include <functional>
 #include <string>
 
@@ -15,13 +14,6 @@ namespace {
 constexpr Size ButtonSize{80, 32};
 constexpr Size FieldSize{120, 26};
 
-// Read afresh each time, since the image commands read the file afresh.
-std::string WorkingDirectory() {
-    const QString path = QDir::currentPath();
-    return path.isEmpty() ? Translate("Form1", "a folder that no longer exists")
-                          : path.toStdString();
-}
-
 std::string FieldHint(const std::string& meaning, const std::string& readoutKey) {
     return Lines({meaning,
                   Translate("Form1",
@@ -35,9 +27,7 @@ std::string FieldHint(const std::string& meaning, const std::string& readoutKey)
 
 // Names the file and the folder it is read from, as they are when the hint shows.
 std::function<std::string()> ImageHint(const char* text) {
-    return [text] {
-        return FillIn(Translate("Form1", text), {PictureFileName, WorkingDirectory()});
-    };
+    return [text] { return FillIn(Translate("Form1", text), {PictureFileName, PictureFolder()}); };
 }
 
 }  // namespace

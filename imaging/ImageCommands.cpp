@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "platform/imagefile/LoadBitmap.h"
+#include "platform/types/Errors.h"
 #include "platform/types/NumberFormat.h"
 #include "platform/types/Translation.h"
 #include "platform/types/Waiting.h"
@@ -134,16 +139,28 @@ void LoadPicture(ImagePanel panel, std::optional<PixelMap> map,
     panel.fileCorner = Bitmap();
     DescribeImagePanel(panel);
     LoadShowing showing(panel, map);
-    panel.obrazok = LoadBitmap(
-        PictureFileName,
-        {.corner = PanelSize(panel),
-         .cornerArrived = [&](const Bitmap& corner) { showing.CornerArrived(corner); },
-         .rowsArrived =
-             [&](Bitmap& image, std::int32_t first, std::int32_t count) {
-                 take(image, first, count);
-                 showing.RowsArrived(image, first + count);
-             },
-         .scansRead = [&](std::int32_t read, std::int32_t all) { showing.ScansRead(read, all); }});
+    try {
+        panel.obrazok = LoadBitmap(
+            PictureFileName,
+            {.corner = PanelSize(panel),
+             .cornerArrived = [&](const Bitmap& corner) { showing.CornerArrived(corner); },
+             .rowsArrived =
+                 [&](Bitmap& image, std::int32_t first, std::int32_t count) {
+                     take(image, first, count);
+                     showing.RowsArrived(image, first + count);
+                 },
+             .scansRead = [&](std::int32_t read,
+                              std::int32_t all) { showing.ScansRead(read, all); }});
+    } catch (const ImageLoadError& error) {
+        // The loader names the file as it was asked for; the learner also needs to know where
+        // that is, and what would put it right.
+        throw ImageLoadError(
+            Lines({error.what(),
+                   FillIn(Translate("ImageCommands",
+                                    "ColourLab looks for %1 in the working directory, %2. Put a "
+                                    "picture named %1 there, then try again."),
+                          {PictureFileName, PictureFolder()})}));
+    }
 }
 
 void ShowImage(ImagePanel panel, ShownAs shown) {
@@ -152,6 +169,26 @@ void ShowImage(ImagePanel panel, ShownAs shown) {
 }
 
 }  // namespace
+
+std::string PictureFolder() {
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
+    if (error) {
+        return Translate("ImageCommands", "a folder that no longer exists");
+    }
+    const char* home = std::getenv("HOME");
+    const std::string_view homeFolder = home != nullptr ? home : "";
+    if (homeFolder.empty() || homeFolder == "/" || !folder.starts_with(homeFolder)) {
+        return folder;
+    }
+    const std::string_view rest = std::string_view(folder).substr(homeFolder.size());
+    if (!rest.empty() && rest.front() != '/') {
+        return folder;  // a folder beside the home folder whose name only begins the same
+    }
+    std::string shown(1, '~');
+    shown.append(rest);
+    return shown;
+}
 
 void OpenCommand(ImagePanel panel) {
     ClearImagePanel(panel);

@@ -34,6 +34,7 @@ struct DesktopLanguage {
     const char* fourDigits;   // 1001 - 1000, grouped only where the locale groups four digits
     // The reports of MendCases, in order.
     std::array<const char*, 5> mendReports;
+    const char* missingPicture;  // the report's line on where ColourLab looked, in the home folder
 };
 
 // Errors of each kind about what was typed, each naming its field in the command's model.
@@ -64,7 +65,9 @@ const DesktopLanguage Languages[] = {
       "Cyan, Magenta und Gelb, alle 255, ergeben reines Schwarz, und das hat keine CMYK-Form: Sein "
       "Schwarzanteil ist 255, und 255 − 255 lässt nichts, durch das sich der Rest teilen ließe. "
       "Geben Sie in die drei Eingabefelder Zahlen von 0 bis 255 ein, mindestens eine davon unter "
-      "255."}},
+      "255."},
+     "ColourLab sucht motyl.jpg im Arbeitsverzeichnis ~. Legen Sie dort ein Bild namens motyl.jpg "
+     "ab und versuchen Sie es dann noch einmal."},
     {"es_ES.UTF-8",
      "Selecciona color",
      "Cancelar",
@@ -80,7 +83,9 @@ const DesktopLanguage Languages[] = {
       "campo), pero un canal debe estar entre 0 y 255. Escriba en él un número de 0 a 255.",
       "Cian, magenta y amarillo, todos a 255, dan negro puro, que no tiene forma CMYK: su parte "
       "negra es 255, y 255 − 255 no deja nada por lo que dividir el resto. Escriba números de 0 a "
-      "255 en los tres campos, al menos uno de ellos menor que 255."}},
+      "255 en los tres campos, al menos uno de ellos menor que 255."},
+     "ColourLab busca motyl.jpg en el directorio de trabajo, ~. Ponga allí una imagen llamada "
+     "motyl.jpg y vuelva a intentarlo."},
 };
 
 const DesktopLanguage& Desktop() {
@@ -275,6 +280,18 @@ TEST_F(LanguageOfTheDesktop, ReportsAboutWhatWasTypedNameTheFieldAndSayWhatToTyp
         EXPECT_EQ(errors.Reports()[0].message, Desktop().mendReports[i]) << i;
         errors.Clear();
     }
+}
+
+TEST_F(LanguageOfTheDesktop, AMissingPictureIsReportedWithItsFolderAndWhatToPutThere) {
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", folder.path().toUtf8());
+    QFile::remove(PictureFileName);
+    Click("Open");
+    qputenv("HOME", home);
+    ASSERT_EQ(errors.Reports().size(), 1u);
+    const std::string& message = errors.Reports()[0].message;
+    EXPECT_TRUE(message.ends_with(std::string("\n") + Desktop().missingPicture)) << message;
+    errors.Clear();
 }
 
 TEST_F(LanguageOfTheDesktop, TheGreyWorkingWritesNumbersAsTheLocaleDoes) {

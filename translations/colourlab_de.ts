@@ -217,10 +217,6 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
 <context>
     <name>Form1</name>
     <message>
-        <source>a folder that no longer exists</source>
-        <translation>ein Ordner, den es nicht mehr gibt</translation>
-    </message>
-    <message>
         <source>A whole number, such as 128 or -10; the colour&apos;s channels must end up in 0..255.</source>
         <translation>Eine ganze Zahl wie 128 oder -10; die Kanäle der Farbe müssen am Ende in 0..255 liegen.</translation>
     </message>
@@ -334,6 +330,14 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>Loading &quot;%1&quot;: %2 of its %3 scans have been read. Escape stops it.</source>
         <translation>„%1“ wird geladen: %2 von %3 Scans sind gelesen. Escape bricht ab.</translation>
+    </message>
+    <message>
+        <source>ColourLab looks for %1 in the working directory, %2. Put a picture named %1 there, then try again.</source>
+        <translation>ColourLab sucht %1 im Arbeitsverzeichnis %2. Legen Sie dort ein Bild namens %1 ab und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>a folder that no longer exists</source>
+        <translation>ein Ordner, den es nicht mehr gibt</translation>
     </message>
 </context>
 <context>

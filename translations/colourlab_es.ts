@@ -217,10 +217,6 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
 <context>
     <name>Form1</name>
     <message>
-        <source>a folder that no longer exists</source>
-        <translation>una carpeta que ya no existe</translation>
-    </message>
-    <message>
         <source>A whole number, such as 128 or -10; the colour&apos;s channels must end up in 0..255.</source>
         <translation>Un número entero, como 128 o -10; los canales del color deben quedar en 0..255.</translation>
     </message>
@@ -334,6 +330,14 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>Loading &quot;%1&quot;: %2 of its %3 scans have been read. Escape stops it.</source>
         <translation>Cargando «%1»: se han leído %2 de sus %3 barridos. Escape lo detiene.</translation>
+    </message>
+    <message>
+        <source>ColourLab looks for %1 in the working directory, %2. Put a picture named %1 there, then try again.</source>
+        <translation>ColourLab busca %1 en el directorio de trabajo, %2. Ponga allí una imagen llamada %1 y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>a folder that no longer exists</source>
+        <translation>una carpeta que ya no existe</translation>
     </message>
 </context>
 <context>
