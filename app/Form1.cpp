@@ -181,12 +181,6 @@ void Form1::DescribeControls() {
 
     pictureBox2.SetAccessibleName(Translate("Form1", "Image panel"));
     DescribeImagePanel(Image());
-    pictureBox2.SetCommandsHint(
-        FillIn(Translate("Form1",
-                         "Double-click it, or press %1, to see the whole picture in a window of "
-                         "its own; %2 copies the picture. Both are in its right-click menu, and "
-                         "in the menu that the Menu key or Shift+F10 opens on a button."),
-               {viewWholePicture.ShortcutText(), copyPicture.ShortcutText()}));
     button5.SetHint(ImageHint(Translatable(
         "Form1", "Reads %1 afresh from the working directory, %2, and shows it unchanged.")));
     button6.SetHint(ImageHint(Translatable(
@@ -200,7 +194,7 @@ SwatchPanel Form1::Swatch() {
 }
 
 ImagePanel Form1::Image() {
-    return {pictureBox2, g2, obrazok, fileCorner, shownAs};
+    return {pictureBox2, g2, obrazok, fileCorner, shownAs, earlierCorner};
 }
 
 std::optional<PanelPicture> Form1::Picture() {
@@ -247,6 +241,20 @@ void Form1::FollowImagePanel() {
     const std::optional<PanelPicture> picture = Picture();
     viewWholePicture.SetEnabled(picture.has_value());
     copyPicture.SetEnabled(picture.has_value());
+    // The commands are offered only while they have a picture to act on.
+    pictureBox2.SetCommandsHint(
+        picture ? FillIn(Translate("Form1",
+                                   "Double-click it, or press %1, to see the whole picture in a "
+                                   "window of its own; %2 copies the picture. Both are in its "
+                                   "right-click menu, and in the menu that the Menu key or "
+                                   "Shift+F10 opens on a button."),
+                         {viewWholePicture.ShortcutText(), copyPicture.ShortcutText()})
+                : FillIn(Translate("Form1",
+                                   "Once Open, BW or Sepia shows a picture, a double-click or %1 "
+                                   "shows it whole in a window of its own, and %2 copies it. Both "
+                                   "are in its right-click menu, and in the menu that the Menu "
+                                   "key or Shift+F10 opens on a button."),
+                         {viewWholePicture.ShortcutText(), copyPicture.ShortcutText()}));
     if (!picture) {
         viewer.SetPicture(nullptr, {});
         return;

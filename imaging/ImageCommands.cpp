@@ -107,13 +107,18 @@ private:
 // pixels; none: cleared), whatever of the picture it showed meanwhile.
 class LoadEnding {
 public:
+    // Made before the load lets the earlier picture go, so that it knows whether `kept` holds
+    // one.
     LoadEnding(ImagePanel panel, std::optional<Bitmap> kept)
-        : panel_(panel), kept_(std::move(kept)) {}
+        : panel_(panel),
+          kept_(std::move(kept)),
+          keptPicture_(kept_ && (panel.shownAs.has_value() || panel.earlierCorner)) {}
     ~LoadEnding() {
         panel_.pictureBox2.ShowProgress(std::nullopt);
         if (!succeeded_) {
             kept_ ? panel_.pictureBox2.Restore(*kept_) : ClearImagePanel(panel_);
         }
+        panel_.earlierCorner = !succeeded_ && keptPicture_;
         DescribeImagePanel(panel_);
     }
     LoadEnding(const LoadEnding&) = delete;
@@ -124,6 +129,7 @@ public:
 private:
     ImagePanel panel_;
     std::optional<Bitmap> kept_;
+    bool keptPicture_;
     bool succeeded_ = false;
 };
 
@@ -135,6 +141,7 @@ void LoadPicture(ImagePanel panel, std::optional<PixelMap> map,
     // The previous image is never shown again (the panel keeps its own pixels), so it is let go
     // before the file is read: a large photo never needs two image buffers at once.
     panel.shownAs.reset();
+    panel.earlierCorner = false;
     panel.obrazok = Bitmap();
     panel.fileCorner = Bitmap();
     DescribeImagePanel(panel);
@@ -226,7 +233,16 @@ void FilteredImageCommand(ImagePanel panel, PixelMap map, ShownAs shown) {
 // changed description.
 void DescribeImagePanel(ImagePanel panel) {
     panel.pictureBox2.SetPointedHint([panel](std::optional<Point> pointer) {
-        return ImagePanelReadout(PictureOnPanel(panel), pointer, UserNumberFormat());
+        const std::optional<PanelPicture> picture = PictureOnPanel(panel);
+        if (!picture && panel.earlierCorner) {
+            return Translate("ImageCommands",
+                             "The panel still shows the corner of the earlier picture, as the last "
+                             "BW or Sepia left it: it could not read its file, or was stopped. "
+                             "Those pixels are no longer held, so there is no pixel to read out, "
+                             "no picture to see whole and none to copy. Open, BW or Sepia reads "
+                             "the file again.");
+        }
+        return ImagePanelReadout(picture, pointer, UserNumberFormat());
     });
 }
 

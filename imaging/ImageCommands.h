@@ -29,6 +29,9 @@ struct ImagePanel {
     Bitmap& fileCorner;
     // How the panel shows obrazok; none while it holds no picture.
     std::optional<ShownAs>& shownAs;
+    // Whether the panel, holding no picture, still shows the corner of an earlier one, as a BW or
+    // Sepia that failed or was stopped leaves it; those pixels are no longer held.
+    bool& earlierCorner;
 };
 
 // "Open": clears the panel, then loads the image file and shows it unchanged. A failed load, here

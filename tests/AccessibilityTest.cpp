@@ -178,7 +178,7 @@ TEST_F(Accessibility, TheImagePanelSaysWhichPictureItShowsAndHow) {
          {Case{"Open", true, "Shows motyl.jpg unchanged, 4 × 3 pixels, from its top-left"},
           {"BW", true, "Shows motyl.jpg in grey, 4 × 3 pixels"},
           {"Sepia", true, "Shows motyl.jpg in sepia, 4 × 3 pixels"},
-          {"BW", false, "There are no pixels to see"},  // the panel still shows the old picture
+          {"BW", false, "The panel still shows the corner of the earlier picture"},
           {"Open", false, "There are no pixels to see"}}) {
         if (!c.fileThere) {
             QFile::remove(PictureFileName);
@@ -229,7 +229,8 @@ TEST(ErrorBox, SaysItsHeadingOnceNamesItsIconAndOnlyItsButtonHasTheFocus) {
     std::vector<std::string> named;
     std::vector<std::string> focused;
     for (const Part& part : parts) {
-        EXPECT_FALSE(part.name.contains("Not a whole number")) << "the heading again, after the title";
+        EXPECT_FALSE(part.name.contains("Not a whole number"))
+            << "the heading again, after the title";
         if (part.role == QAccessible::Graphic) {
             EXPECT_EQ(part.name, "Warning") << "the icon";
         }

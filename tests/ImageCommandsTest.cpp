@@ -107,6 +107,35 @@ TEST_F(ImageCommands, AMissingFileIsReportedAndOnlyOpenClearsThePanel) {
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
 }
 
+TEST_F(ImageCommands, AfterAFailedLoadThePanelsHintSaysWhatItShowsAndOffersNoCommandForIt) {
+    SavePictureFile(TestPicture(60, 40));
+    Click("Open");
+    EXPECT_TRUE(Description("pictureBox2").contains("Double-click it"));
+    ASSERT_TRUE(QFile::remove(PictureFileName));
+    const QString earlierCorner = "The panel still shows the corner of the earlier picture";
+    const QString offeredLater = "Once Open, BW or Sepia shows a picture";
+
+    for (const char* command : {"BW", "Sepia"}) {  // the second fails over the first's leftovers
+        Click(command);
+        const QString told = Description("pictureBox2");
+        EXPECT_TRUE(told.contains(earlierCorner)) << command << ": " << told.toStdString();
+        EXPECT_TRUE(told.contains(offeredLater)) << command;
+        EXPECT_FALSE(told.contains("Double-click it")) << command;
+    }
+    Click("Open");  // clears the panel
+    const QString cleared = Description("pictureBox2");
+    EXPECT_TRUE(cleared.startsWith("There are no pixels to see")) << cleared.toStdString();
+    EXPECT_TRUE(cleared.contains(offeredLater));
+    Click("BW");  // over the cleared panel: still nothing
+    EXPECT_FALSE(Description("pictureBox2").contains(earlierCorner));
+    TakeErrors();
+
+    SavePictureFile(TestPicture(60, 40));
+    Click("Sepia");
+    EXPECT_FALSE(Description("pictureBox2").contains(earlierCorner));
+    EXPECT_TRUE(Description("pictureBox2").contains("Double-click it"));
+}
+
 // The home folder as the test gives it, for as long as it lives.
 class HomeFolder {
 public:
@@ -233,7 +262,8 @@ TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCornerAndKeepI
     Bitmap obrazok;
     Bitmap fileCorner;
     std::optional<ShownAs> shownAs;
-    ImagePanel panel{box, g2, obrazok, fileCorner, shownAs};
+    bool earlierCorner = false;
+    ImagePanel panel{box, g2, obrazok, fileCorner, shownAs, earlierCorner};
     FilteredImageCommand(panel, SepiaPixel, ShownAs::Sepia);
     QDir::setCurrent(previous);
 

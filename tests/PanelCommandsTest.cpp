@@ -348,11 +348,11 @@ TEST_F(PanelCommands, PanelsTellHowToReachTheirCommandsAndTheViewerIsNamed) {
     for (const Case& c :
          {Case{"pictureBox1", {"Copy colour", "Ctrl+Shift+C", "#RRGGBB"}},
           {"pictureBox2",
-           {"Double-click", "Ctrl+Shift+V", "Ctrl+Shift+P", "right-click", "Menu key"}}}) {
+           {"double-click", "Ctrl+Shift+V", "Ctrl+Shift+P", "right-click", "Menu key"}}}) {
         const QString description =
             QAccessible::queryAccessibleInterface(&Panel(c.panel))->text(QAccessible::Description);
         for (const QString& part : c.told) {
-            EXPECT_TRUE(description.contains(part))
+            EXPECT_TRUE(description.contains(part, Qt::CaseInsensitive))
                 << c.panel << ": \"" << description.toStdString() << "\" lacks "
                 << part.toStdString();
         }

@@ -346,5 +346,10 @@ TEST_F(PixelReadout, HasNoPixelBeyondThePictureNorWhileThereIsNoPicture) {
     ASSERT_TRUE(QFile::remove(PictureFileName));
     Click("BW");
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
-    EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {1, 1})), noPicture);
+    const QString leftOver = ReadoutPart(Hover("pictureBox2", {1, 1}));
+    EXPECT_TRUE(leftOver.startsWith("The panel still shows the corner of the earlier picture"))
+        << leftOver.toStdString();
+    Click("Open");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {1, 1})), noPicture) << "Open cleared the panel";
 }

@@ -320,6 +320,10 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <source>Copy colour, in its right-click menu or with %1, copies the swatch&apos;s colour as #RRGGBB text, and %2 shows this readout in a window of its own. The Menu key or Shift+F10 on a button lists both too.</source>
         <translation>„Farbe kopieren“ in ihrem Rechtsklickmenü oder mit %1 kopiert die Farbe der Farbfläche als Text #RRGGBB, und %2 zeigt diese Anzeige in einem eigenen Fenster. Die Menütaste oder Umschalt+F10 auf einer Schaltfläche bietet beides ebenfalls an.</translation>
     </message>
+    <message>
+        <source>Once Open, BW or Sepia shows a picture, a double-click or %1 shows it whole in a window of its own, and %2 copies it. Both are in its right-click menu, and in the menu that the Menu key or Shift+F10 opens on a button.</source>
+        <translation>Sobald Open, BW oder Sepia ein Bild zeigt, zeigt ein Doppelklick oder %1 es ganz in einem eigenen Fenster, und %2 kopiert es. Beides steht in ihrem Rechtsklickmenü und in dem Menü, das die Menütaste oder Umschalt+F10 auf einer Schaltfläche öffnet.</translation>
+    </message>
 </context>
 <context>
     <name>ImageCommands</name>
@@ -338,6 +342,10 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>a folder that no longer exists</source>
         <translation>ein Ordner, den es nicht mehr gibt</translation>
+    </message>
+    <message>
+        <source>The panel still shows the corner of the earlier picture, as the last BW or Sepia left it: it could not read its file, or was stopped. Those pixels are no longer held, so there is no pixel to read out, no picture to see whole and none to copy. Open, BW or Sepia reads the file again.</source>
+        <translation>Die Bildfläche zeigt noch die Ecke des vorigen Bildes, so wie das letzte BW oder Sepia sie hinterlassen hat: Es konnte seine Datei nicht lesen oder wurde angehalten. Diese Pixel werden nicht mehr aufbewahrt; es gibt also kein Pixel anzuzeigen, kein ganzes Bild zu sehen und keins zu kopieren. Open, BW oder Sepia liest die Datei erneut.</translation>
     </message>
 </context>
 <context>

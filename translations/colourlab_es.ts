@@ -320,6 +320,10 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <source>Copy colour, in its right-click menu or with %1, copies the swatch&apos;s colour as #RRGGBB text, and %2 shows this readout in a window of its own. The Menu key or Shift+F10 on a button lists both too.</source>
         <translation>«Copiar el color», en su menú del botón derecho o con %1, copia el color de la muestra como texto #RRGGBB, y %2 muestra esta lectura en una ventana propia. La tecla de menú o Mayús+F10 sobre un botón también ofrece ambas.</translation>
     </message>
+    <message>
+        <source>Once Open, BW or Sepia shows a picture, a double-click or %1 shows it whole in a window of its own, and %2 copies it. Both are in its right-click menu, and in the menu that the Menu key or Shift+F10 opens on a button.</source>
+        <translation>En cuanto Open, BW o Sepia muestre una imagen, un doble clic o %1 la muestra entera en una ventana propia, y %2 la copia. Ambas órdenes están en su menú del botón derecho y en el menú que abre la tecla de menú o Mayús+F10 sobre un botón.</translation>
+    </message>
 </context>
 <context>
     <name>ImageCommands</name>
@@ -338,6 +342,10 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>a folder that no longer exists</source>
         <translation>una carpeta que ya no existe</translation>
+    </message>
+    <message>
+        <source>The panel still shows the corner of the earlier picture, as the last BW or Sepia left it: it could not read its file, or was stopped. Those pixels are no longer held, so there is no pixel to read out, no picture to see whole and none to copy. Open, BW or Sepia reads the file again.</source>
+        <translation>El panel aún muestra la esquina de la imagen anterior, tal como la dejó el último BW o Sepia: no pudo leer su archivo o se detuvo. Esos píxeles ya no se guardan, así que no hay píxel que describir, ni imagen que ver entera ni que copiar. Open, BW o Sepia vuelven a leer el archivo.</translation>
     </message>
 </context>
 <context>
