@@ -89,6 +89,15 @@ TEST(MainWindow, ControlsAreWholeAndApartInsideTheWindow) {
     }
 }
 
+TEST(MainWindow, CannotBeMadeSmallerThanItsLayout) {
+    Form1 window;
+    window.show();
+    window.resize(400, 300);
+    EXPECT_EQ(window.size(), QSize(672, 566));
+    window.resize(900, 700);
+    EXPECT_EQ(window.size(), QSize(900, 700)) << "it can grow";
+}
+
 TEST(MainWindow, TabVisitsFieldsThenButtonsInTabIndexOrderAndNeverThePanels) {
     Form1 window;
     window.show();
