@@ -103,6 +103,7 @@ void ColorCommand(SwatchPanel panel) {
     if (dialog.ShowDialog() == DialogResult::OK) {
         panel.Stetec.SetColor(dialog.GetColor());
         panel.g.FillEllipse(panel.Stetec, 50, 50, 60, 25);
-        ShowReadout(panel, ChosenColourReadout(dialog.GetColor(), UserNumberFormat()));
+        ShowReadout(panel,
+                    ChosenColourReadout(dialog.GetColor(), panel.swatchColour, UserNumberFormat()));
     }
 }

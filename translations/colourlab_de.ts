@@ -716,8 +716,16 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>Das letzte Bild von ALFA zeichnet Grün mit Alpha 0 über das blaue Farbfeld, was nichts vom Grün durchlässt: Wo sich beide überdecken, zeigt die Fläche das Blau des Farbfelds. Der Rest des grünen Rechtecks bleibt deckend grün.</translation>
     </message>
     <message>
-        <source>Color draws the ellipse in the colour you picked.</source>
-        <translation>Color zeichnet die Ellipse in der gewählten Farbe.</translation>
+        <source>The ellipse, in the colour you picked in Color:</source>
+        <translation>Die Ellipse, in der Farbe, die Sie in Color gewählt haben:</translation>
+    </message>
+    <message>
+        <source>The panel shows no swatch, so Copy colour has nothing to copy.</source>
+        <translation>Die Farbfläche zeigt kein Farbfeld, also hat „Farbe kopieren“ nichts zu kopieren.</translation>
+    </message>
+    <message>
+        <source>The swatch, whose colour Copy colour copies as %1:</source>
+        <translation>Das Farbfeld, dessen Farbe „Farbe kopieren“ als %1 kopiert:</translation>
     </message>
 </context>
 <context>

@@ -716,8 +716,16 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>El último fotograma de ALFA dibuja verde con alfa 0 sobre la muestra azul, lo que no deja pasar nada del verde: donde se solapan, el panel muestra el azul de la muestra. El resto del rectángulo verde sigue siendo verde opaco.</translation>
     </message>
     <message>
-        <source>Color draws the ellipse in the colour you picked.</source>
-        <translation>Color dibuja la elipse del color que elegiste.</translation>
+        <source>The ellipse, in the colour you picked in Color:</source>
+        <translation>La elipse, en el color que eligió en Color:</translation>
+    </message>
+    <message>
+        <source>The panel shows no swatch, so Copy colour has nothing to copy.</source>
+        <translation>En el panel no hay ninguna muestra, así que «Copiar el color» no tiene nada que copiar.</translation>
+    </message>
+    <message>
+        <source>The swatch, whose colour Copy colour copies as %1:</source>
+        <translation>La muestra, cuyo color copia «Copiar el color» como %1:</translation>
     </message>
 </context>
 <context>
