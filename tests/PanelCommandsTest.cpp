@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include "imaging/ImageCommands.h"
 #include "imaging/PixelFilters.h"
 #include "platform/toolkit/Application.h"
+#include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/PictureViewer.h"
 #include "platform/types/Translation.h"
 #include "tests/MainWindowDriver.h"
@@ -128,6 +130,33 @@ TEST_F(PanelCommands, CopyPicturePutsThePictureAsShownOnTheClipboardAtFullSize) 
         Pick("pictureBox2", "Copy picture");
         ExpectPixels(ClipboardImage(), picture, c.map);
     }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(PanelCommands, ServingACopiedPictureToAnotherProgramNeverHoldsTheWindowUp) {
+    const QImage picture = TestPicture(400, 300);
+    SavePictureFile(picture);
+    Click("Open");
+    // Stands in for a picture so large that its encoding takes long, whatever the machine.
+    Clipboard::EncodingHold hold;
+    Pick("pictureBox2", "Copy picture");
+
+    // Another program pastes meanwhile: the window system asks the window's thread for PNG data.
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    EXPECT_FALSE(offered->formats().contains("image/png")) << "offered before it is ready";
+    EXPECT_TRUE(offered->data("image/png").isEmpty()) << "answered at once, without encoding";
+    Type("1", "2", "3");
+    Click("RGB");
+    EXPECT_EQ(Swatch(0, 0), Color::FromArgb(1, 2, 3)) << "the click was handled meanwhile";
+    ExpectPixels(ClipboardImage(), picture, Unchanged);  // pasted here, it needs no encoding
+
+    hold.Release();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::clipboard()->mimeData()->formats().contains("image/png"); },
+        60000));
+    const QImage pasted =
+        QImage::fromData(QGuiApplication::clipboard()->mimeData()->data("image/png"), "PNG");
+    ExpectPixels(pasted.convertToFormat(QImage::Format_ARGB32), picture, Unchanged);
     EXPECT_TRUE(TakeErrors().empty());
 }
 
