@@ -250,23 +250,23 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
     <message>
         <source>Clears the panel, then fills the swatch with the three fields as red, green and blue.</source>
-        <translation>Leert die Fläche und füllt dann das Farbfeld mit den drei Feldern als Rot, Grün und Blau.</translation>
+        <translation>Leert die Farbfläche und füllt dann das Farbmuster mit den drei Eingabefeldern als Rot, Grün und Blau.</translation>
     </message>
     <message>
         <source>Fills the swatch with the three fields as cyan, magenta and yellow: each channel is 255 minus its component.</source>
-        <translation>Füllt das Farbfeld mit den drei Feldern als Cyan, Magenta und Gelb: Jeder Kanal ist 255 minus seine Komponente.</translation>
+        <translation>Füllt das Farbmuster mit den drei Eingabefeldern als Cyan, Magenta und Gelb: Jeder Kanal ist 255 minus seine Komponente.</translation>
     </message>
     <message>
         <source>Takes the black part, the smallest of the three fields, out of cyan, magenta and yellow, rescales the rest and fills the swatch with that CMY colour. The smallest must not be 255.</source>
-        <translation>Nimmt den Schwarzanteil, den kleinsten der drei Werte, aus Cyan, Magenta und Gelb heraus, skaliert den Rest neu und füllt das Farbfeld mit dieser CMY-Farbe. Der kleinste Wert darf nicht 255 sein.</translation>
+        <translation>Nimmt den Schwarzanteil, den kleinsten der drei Werte, aus Cyan, Magenta und Gelb heraus, skaliert den Rest neu und füllt das Farbmuster mit dieser CMY-Farbe. Der kleinste Wert darf nicht 255 sein.</translation>
     </message>
     <message>
         <source>Clears the panel and fades a green rectangle out over a blue swatch in 256 frames. Holds the window for about 13 seconds.</source>
-        <translation>Leert die Fläche und lässt ein grünes Rechteck über einem blauen Farbfeld in 256 Bildern verblassen. Hält das Fenster dabei etwa 13 Sekunden lang fest.</translation>
+        <translation>Leert die Farbfläche und lässt ein grünes Rechteck über einem blauen Farbmuster in 256 Bildern verblassen. Hält das Fenster dabei etwa 13 Sekunden lang fest.</translation>
     </message>
     <message>
         <source>Opens a colour dialog and draws an ellipse in the colour you pick beside the swatch; Cancel draws nothing.</source>
-        <translation>Öffnet einen Farbdialog und zeichnet neben dem Farbfeld eine Ellipse in der gewählten Farbe; Abbrechen zeichnet nichts.</translation>
+        <translation>Öffnet einen Farbdialog und zeichnet neben dem Farbmuster eine Ellipse in der gewählten Farbe; Abbrechen zeichnet nichts.</translation>
     </message>
     <message>
         <source>Image panel</source>
@@ -594,7 +594,7 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
     <message>
         <source>Open, BW and Sepia show the picture from the panel&apos;s top-left corner, one pixel per image pixel.</source>
-        <translation>Open, BW und Sepia zeigen das Bild ab der linken oberen Ecke des Feldes, ein Pixel je Bildpixel.</translation>
+        <translation>Open, BW und Sepia zeigen das Bild ab der linken oberen Ecke der Bildfläche, ein Pixel je Bildpixel.</translation>
     </message>
     <message>
         <source>Shows %1 in grey, %2 × %3 pixels, from its top-left corner, one pixel per image pixel.</source>
@@ -657,11 +657,11 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
     <message>
         <source>HSV: no hue (a grey), saturation 0%, value %1%</source>
-        <translation>HSV: kein Farbton (ein Grau), Sättigung 0 %, Hellwert %1 %</translation>
+        <translation>HSV: kein Farbton (ein Grau), Sättigung 0 %, Helligkeit %1 %</translation>
     </message>
     <message>
         <source>HSV: hue %1°, saturation %2%, value %3%</source>
-        <translation>HSV: Farbton %1°, Sättigung %2 %, Hellwert %3 %</translation>
+        <translation>HSV: Farbton %1°, Sättigung %2 %, Helligkeit %3 %</translation>
     </message>
     <message>
         <source>red = 255 − %1 = %2, green = 255 − %3 = %4, blue = 255 − %5 = %6</source>
@@ -697,23 +697,23 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
     <message>
         <source>Shows the %1 × %2 swatch that RGB, CMY and CMYK fill at its top left, the fading green rectangle of ALFA and the ellipse that Color draws. After each of these, this text gives the colour drawn in RGB, CMY, CMYK and HSV.</source>
-        <translation>Zeigt das Farbfeld von %1 × %2, das RGB, CMY und CMYK oben links füllen, das verblassende grüne Rechteck von ALFA und die Ellipse, die Color zeichnet. Nach jedem dieser Befehle nennt dieser Text die gezeichnete Farbe in RGB, CMY, CMYK und HSV.</translation>
+        <translation>Zeigt das Farbmuster von %1 × %2, das RGB, CMY und CMYK oben links füllen, das verblassende grüne Rechteck von ALFA und die Ellipse, die Color zeichnet. Nach jedem dieser Befehle nennt dieser Text die gezeichnete Farbe in RGB, CMY, CMYK und HSV.</translation>
     </message>
     <message>
         <source>RGB fills the swatch with red %1, green %2 and blue %3.</source>
-        <translation>RGB füllt das Farbfeld mit Rot %1, Grün %2 und Blau %3.</translation>
+        <translation>RGB füllt das Farbmuster mit Rot %1, Grün %2 und Blau %3.</translation>
     </message>
     <message>
         <source>CMY fills the swatch with cyan %1, magenta %2 and yellow %3:</source>
-        <translation>CMY füllt das Farbfeld mit Cyan %1, Magenta %2 und Gelb %3:</translation>
+        <translation>CMY füllt das Farbmuster mit Cyan %1, Magenta %2 und Gelb %3:</translation>
     </message>
     <message>
         <source>The swatch is the CMY colour of %1, %2, %3:</source>
-        <translation>Das Farbfeld zeigt die CMY-Farbe von %1, %2, %3:</translation>
+        <translation>Das Farbmuster zeigt die CMY-Farbe von %1, %2, %3:</translation>
     </message>
     <message>
         <source>ALFA&apos;s last frame draws green of alpha 0 over the blue swatch, which lets none of the green through: where the two overlap, the panel shows the swatch&apos;s blue. The rest of the green rectangle stays opaque green.</source>
-        <translation>Das letzte Bild von ALFA zeichnet Grün mit Alpha 0 über das blaue Farbfeld, was nichts vom Grün durchlässt: Wo sich beide überdecken, zeigt die Fläche das Blau des Farbfelds. Der Rest des grünen Rechtecks bleibt deckend grün.</translation>
+        <translation>Das letzte Bild von ALFA zeichnet Grün mit Alpha 0 über das blaue Farbmuster, was nichts vom Grün durchlässt: Wo sich beide überdecken, zeigt die Farbfläche das Blau des Farbmusters. Der Rest des grünen Rechtecks bleibt deckend grün.</translation>
     </message>
     <message>
         <source>The ellipse, in the colour you picked in Color:</source>
@@ -721,11 +721,11 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
     <message>
         <source>The panel shows no swatch, so Copy colour has nothing to copy.</source>
-        <translation>Die Farbfläche zeigt kein Farbfeld, also hat „Farbe kopieren“ nichts zu kopieren.</translation>
+        <translation>Die Farbfläche zeigt kein Farbmuster, also hat „Farbe kopieren“ nichts zu kopieren.</translation>
     </message>
     <message>
         <source>The swatch, whose colour Copy colour copies as %1:</source>
-        <translation>Das Farbfeld, dessen Farbe „Farbe kopieren“ als %1 kopiert:</translation>
+        <translation>Das Farbmuster, dessen Farbe „Farbe kopieren“ als %1 kopiert:</translation>
     </message>
 </context>
 <context>
