@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <condition_variable>
@@ -18,14 +19,40 @@ constexpr const char* PngType = "image/png";
 // The type under which Qt asks a clipboard's data for a QImage; offered to this program only.
 constexpr const char* QtImageType = "application/x-qt-image";
 
-// The hold tests put on encoding, if any, and whether it has been released.
-std::mutex holdMutex;
-std::condition_variable holdReleased;
+// PNG's quality 80 is zlib's fastest compression: a large picture is ready soon, still smaller
+// than its pixels.
+constexpr int PngQuality = 80;
+
+// The hold tests put on encoding, if any, and how many encodings are running; both change under
+// the one mutex.
+std::mutex encodingMutex;
+std::condition_variable encodingChanged;
 bool holding = false;
+int running = 0;
 
 void WaitWhileHeld() {
-    std::unique_lock lock(holdMutex);
-    holdReleased.wait(lock, [] { return !holding; });
+    std::unique_lock lock(encodingMutex);
+    encodingChanged.wait(lock, [] { return !holding; });
+}
+
+// Run as Qt's application ends, before Qt's own globals go, which the encoding threads use.
+void WaitForEncodings() {
+    std::unique_lock lock(encodingMutex);
+    encodingChanged.wait(lock, [] { return running == 0; });
+}
+
+void EncodingStarted() {
+    [[maybe_unused]] static const bool waited = (qAddPostRoutine(WaitForEncodings), true);
+    const std::lock_guard lock(encodingMutex);
+    ++running;
+}
+
+void EncodingEnded() {
+    {
+        const std::lock_guard lock(encodingMutex);
+        --running;
+    }
+    encodingChanged.notify_all();
 }
 
 // The PNG data of a copied picture, filled in by the thread that encodes it.
@@ -44,16 +71,12 @@ public:
     explicit CopiedPicture(QImage picture)
         : picture_(std::move(picture)), encoded_(std::make_shared<Encoded>()) {
         // The thread holds its own reference to the pixels and to the result, so it may outlive
-        // this copy, replaced on the clipboard meanwhile, without touching it.
-        std::thread([picture = picture_, encoded = encoded_] {
-            WaitWhileHeld();
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            const bool saved = picture.save(&buffer, "PNG");
-            const std::lock_guard lock(encoded->mutex);
-            encoded->ready = saved;
-            encoded->png = std::move(png);
+        // this copy, replaced on the clipboard meanwhile, without touching it. Every Qt object it
+        // uses is gone before it says it has ended.
+        EncodingStarted();
+        std::thread([picture = picture_, encoded = encoded_]() mutable {
+            Encode(std::move(picture), *encoded);
+            EncodingEnded();
         }).detach();
     }
 
@@ -63,6 +86,17 @@ public:
     }
 
 protected:
+    static void Encode(QImage picture, Encoded& encoded) {
+        WaitWhileHeld();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        const bool saved = picture.save(&buffer, "PNG", PngQuality);
+        const std::lock_guard lock(encoded.mutex);
+        encoded.ready = saved;
+        encoded.png = std::move(png);
+    }
+
     QVariant retrieveData(const QString& type, QMetaType) const override {
         if (type == QtImageType) {
             return picture_;
@@ -99,7 +133,7 @@ void CopyText(const std::string& text) {
 }
 
 EncodingHold::EncodingHold() {
-    const std::lock_guard lock(holdMutex);
+    const std::lock_guard lock(encodingMutex);
     holding = true;
 }
 
@@ -109,10 +143,10 @@ EncodingHold::~EncodingHold() {
 
 void EncodingHold::Release() {
     {
-        const std::lock_guard lock(holdMutex);
+        const std::lock_guard lock(encodingMutex);
         holding = false;
     }
-    holdReleased.notify_all();
+    encodingChanged.notify_all();
 }
 
 }  // namespace Clipboard

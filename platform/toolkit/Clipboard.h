@@ -12,7 +12,7 @@ namespace Clipboard {
 // pastes it is served PNG data, encoded on a thread of its own right after the copy: the window's
 // thread never encodes, so a large picture being pasted elsewhere never holds the window up.
 // Until the encoding is done the clipboard offers other programs nothing, and this program the
-// picture itself.
+// picture itself. Qt's application, as it ends, waits for the encodings still running.
 void CopyImage(const Bitmap& image);
 void CopyText(const std::string& text);
 
