@@ -287,6 +287,15 @@ TEST_F(PanelCommands, ScreenReadersMeetTheWholePictureAsAWindowOnlyWhileItIsOpen
     EXPECT_TRUE(AmongTheProgramsWindows(viewer));
     const QRect screen = viewer->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(viewer->frameGeometry())) << "it opens wholly on the screen";
+    QTest::keyClick(viewer, Qt::Key_Escape);
+
+    // A tall, narrow picture: the window is narrow, and the readout wraps to many lines.
+    SavePictureFile(TestPicture(60, 3000));
+    Click("Open");
+    Pick("pictureBox2", "View whole picture");
+    Activate(*viewer);
+    EXPECT_TRUE(screen.contains(viewer->frameGeometry()))
+        << viewer->frameGeometry().height() << " high on " << screen.height();
 
     QTest::keyClick(viewer, Qt::Key_Escape);
     QCoreApplication::processEvents();

@@ -138,7 +138,12 @@ void PictureViewer::Open() {
     resize(size);
     readoutRoom_ = ReadoutHeight(PixelReadoutSample());
     PlaceReadoutLine();
-    resize(size + QSize(0, viewportMargins().bottom()));
+    // The picture and its readout together keep to the room, however many lines the readout
+    // wraps to in a narrow window.
+    const int readoutHeight = viewportMargins().bottom();
+    size.setHeight(std::max(SmallestWindow.height() / 2,
+                            std::min(size.height(), room.height() - readoutHeight)));
+    resize(size + QSize(0, readoutHeight));
     // In the middle of the screen, whatever the window system would choose: the window is sized
     // to fit the screen, and so lies wholly on it.
     QRect placed(QPoint(), this->size());
