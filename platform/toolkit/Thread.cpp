@@ -106,9 +106,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close) {
+            return false;
+        }
         auto* window = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Close && window != nullptr && window->isWindow() &&
-            window->testAttribute(Qt::WA_QuitOnClose)) {
+        if (window != nullptr && window->isWindow() && window->testAttribute(Qt::WA_QuitOnClose)) {
             closing_ = window;
             pause_.quit();  // once the window has handled the close
         }
