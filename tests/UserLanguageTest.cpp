@@ -53,11 +53,11 @@ const DesktopLanguage Languages[] = {
      "Keine ganze Zahl",
      "(0,3 × 212 + 0,59 × 140) + 0,11 × 37 = 150,26999999999998",
      "(1.001 − 1.000)",
-     {"Das erste Eingabefeld (Rot) enthält \"x\"; das ist keine ganze Zahl. Geben Sie dort eine "
+     {"Das erste Eingabefeld (Rot) enthält „x“; das ist keine ganze Zahl. Geben Sie dort eine "
       "ganze Zahl von 0 bis 255 ein, nur mit Ziffern, etwa 128.",
       "Das zweite Eingabefeld (Magenta) ist leer. Geben Sie dort eine ganze Zahl von 0 bis 255 "
       "ein, etwa 128.",
-      "Das dritte Eingabefeld (Gelb) enthält \"99999999999\", eine Zahl weit außerhalb von 0 bis "
+      "Das dritte Eingabefeld (Gelb) enthält „99999999999“, eine Zahl weit außerhalb von 0 bis "
       "255. Geben Sie dort eine ganze Zahl von 0 bis 255 ein.",
       "Das erste Eingabefeld (Cyan) enthält -1; das ergibt für den Kanal Rot den Wert 256 (255 "
       "minus das Eingabefeld), ein Kanal muss aber zwischen 0 und 255 liegen. Geben Sie dort eine "
@@ -74,10 +74,10 @@ const DesktopLanguage Languages[] = {
      "No es un número entero",
      "(0,3 × 212 + 0,59 × 140) + 0,11 × 37 = 150,26999999999998",
      "(1001 − 1000)",
-     {"El primer campo, rojo, contiene \"x\", que no es un número entero. Escriba en él un número "
+     {"El primer campo, rojo, contiene «x», que no es un número entero. Escriba en él un número "
       "entero de 0 a 255, solo con cifras, como 128.",
       "El segundo campo, magenta, está vacío. Escriba en él un número entero de 0 a 255, como 128.",
-      "El tercer campo, amarillo, contiene \"99999999999\", un número muy fuera de 0 a 255. "
+      "El tercer campo, amarillo, contiene «99999999999», un número muy fuera de 0 a 255. "
       "Escriba en él un número entero de 0 a 255.",
       "El primer campo, cian, contiene -1, lo que da al canal rojo el valor 256 (255 menos el "
       "campo), pero un canal debe estar entre 0 y 255. Escriba en él un número de 0 a 255.",

@@ -13,12 +13,12 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
 <context>
     <name>Bitmap</name>
     <message>
-        <source>An image of %1 x %2 pixels cannot be made: each side must be at least 1 and the image at most %3 pixels.</source>
-        <translation>Ein Bild von %1 x %2 Pixeln lässt sich nicht anlegen: Jede Seite muss mindestens 1 sein und das Bild darf höchstens %3 Pixel haben.</translation>
+        <source>An image of %1 × %2 pixels cannot be made: each side must be at least 1 and the image at most %3 pixels.</source>
+        <translation>Ein Bild von %1 × %2 Pixeln lässt sich nicht anlegen: Jede Seite muss mindestens 1 sein und das Bild darf höchstens %3 Pixel haben.</translation>
     </message>
     <message>
-        <source>The pixel (%1, %2) lies outside the %3 x %4 image.</source>
-        <translation>Das Pixel (%1, %2) liegt außerhalb des Bildes von %3 x %4.</translation>
+        <source>The pixel (%1, %2) lies outside the %3 × %4 image.</source>
+        <translation>Das Pixel (%1, %2) liegt außerhalb des Bildes von %3 × %4.</translation>
     </message>
 </context>
 <context>
@@ -86,8 +86,8 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
 <context>
     <name>ColourModels</name>
     <message>
-        <source>The smallest component is 255, so the black part K is 255 and 255 - K is zero: the CMYK colour cannot be rescaled.</source>
-        <translation>Die kleinste Komponente ist 255, also ist der Schwarzanteil K 255 und 255 - K null: Die CMYK-Farbe lässt sich nicht neu skalieren.</translation>
+        <source>The smallest component is 255, so the black part K is 255 and 255 − K is zero: the CMYK colour cannot be rescaled.</source>
+        <translation>Die kleinste Komponente ist 255, also ist der Schwarzanteil K 255 und 255 − K null: Die CMYK-Farbe lässt sich nicht neu skalieren.</translation>
     </message>
 </context>
 <context>
@@ -431,8 +431,8 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>%1 MiB</translation>
     </message>
     <message>
-        <source>the image is %1 x %2 pixels, more than the %3 pixels (%4) an image may have here</source>
-        <translation>das Bild hat %1 x %2 Pixel, mehr als die %3 Pixel (%4), die ein Bild hier haben darf</translation>
+        <source>the image is %1 × %2 pixels, more than the %3 pixels (%4) an image may have here</source>
+        <translation>das Bild hat %1 × %2 Pixel, mehr als die %3 Pixel (%4), die ein Bild hier haben darf</translation>
     </message>
     <message>
         <source>the file has %1 bytes, more than the %2 an image file may have here</source>
@@ -635,6 +635,13 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>The file&apos;s colour here is not kept: only that of the %1 × %2 corner the image panel shows is. After Open, every pixel gives it.</source>
         <translation>Die Farbe der Datei ist hier nicht aufbewahrt: nur die der Ecke von %1 × %2, die die Bildfläche zeigt. Nach Open nennt jedes Pixel sie.</translation>
+    </message>
+</context>
+<context>
+    <name>QuotedText</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>

@@ -13,12 +13,12 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
 <context>
     <name>Bitmap</name>
     <message>
-        <source>An image of %1 x %2 pixels cannot be made: each side must be at least 1 and the image at most %3 pixels.</source>
-        <translation>No se puede crear una imagen de %1 x %2 píxeles: cada lado debe medir al menos 1 y la imagen puede tener como mucho %3 píxeles.</translation>
+        <source>An image of %1 × %2 pixels cannot be made: each side must be at least 1 and the image at most %3 pixels.</source>
+        <translation>No se puede crear una imagen de %1 × %2 píxeles: cada lado debe medir al menos 1 y la imagen puede tener como mucho %3 píxeles.</translation>
     </message>
     <message>
-        <source>The pixel (%1, %2) lies outside the %3 x %4 image.</source>
-        <translation>El píxel (%1, %2) está fuera de la imagen de %3 x %4.</translation>
+        <source>The pixel (%1, %2) lies outside the %3 × %4 image.</source>
+        <translation>El píxel (%1, %2) está fuera de la imagen de %3 × %4.</translation>
     </message>
 </context>
 <context>
@@ -86,8 +86,8 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
 <context>
     <name>ColourModels</name>
     <message>
-        <source>The smallest component is 255, so the black part K is 255 and 255 - K is zero: the CMYK colour cannot be rescaled.</source>
-        <translation>La componente más pequeña es 255, así que la parte negra K es 255 y 255 - K es cero: el color CMYK no se puede reescalar.</translation>
+        <source>The smallest component is 255, so the black part K is 255 and 255 − K is zero: the CMYK colour cannot be rescaled.</source>
+        <translation>La componente más pequeña es 255, así que la parte negra K es 255 y 255 − K es cero: el color CMYK no se puede reescalar.</translation>
     </message>
 </context>
 <context>
@@ -431,8 +431,8 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>%1 MiB</translation>
     </message>
     <message>
-        <source>the image is %1 x %2 pixels, more than the %3 pixels (%4) an image may have here</source>
-        <translation>la imagen tiene %1 x %2 píxeles, más de los %3 píxeles (%4) que una imagen puede tener aquí</translation>
+        <source>the image is %1 × %2 pixels, more than the %3 pixels (%4) an image may have here</source>
+        <translation>la imagen tiene %1 × %2 píxeles, más de los %3 píxeles (%4) que una imagen puede tener aquí</translation>
     </message>
     <message>
         <source>the file has %1 bytes, more than the %2 an image file may have here</source>
@@ -635,6 +635,13 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>The file&apos;s colour here is not kept: only that of the %1 × %2 corner the image panel shows is. After Open, every pixel gives it.</source>
         <translation>El color del archivo no se guarda aquí: solo el de la esquina de %1 × %2 que muestra el panel de la imagen. Tras Open, cada píxel lo da.</translation>
+    </message>
+</context>
+<context>
+    <name>QuotedText</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
