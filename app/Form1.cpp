@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 
-#include <QDir>
 #include <functional>
 #include <string>
 
@@ -14,13 +13,6 @@ namespace {
 // Buttons and fields get sizes that fit their captions and keep clear of their neighbours.
 constexpr Size ButtonSize{80, 32};
 constexpr Size FieldSize{120, 26};
-
-// Read afresh each time, since the image commands read the file afresh.
-std::string WorkingDirectory() {
-    const QString path = QDir::currentPath();
-    return path.isEmpty() ? Translate("Form1", "a folder that no longer exists")
-                          : path.toStdString();
-}
 
 std::string FieldHint(const std::string& meaning, const std::string& readoutKey) {
     return Lines({meaning,
@@ -38,9 +30,7 @@ std::string FieldHint(const std::string& meaning, const std::string& readoutKey)
 
 // Names the file and the folder it is read from, as they are when the hint shows.
 std::function<std::string()> ImageHint(const char* text) {
-    return [text] {
-        return FillIn(Translate("Form1", text), {PictureFileName, WorkingDirectory()});
-    };
+    return [text] { return FillIn(Translate("Form1", text), {PictureFileName, PictureFolder()}); };
 }
 
 }  // namespace
@@ -114,6 +104,7 @@ void Form1::InitializeComponent() {
              &textBox2, &textBox3, &button3, &button4, &button6, &button7}) {
         Controls().Add(*control);
     }
+    SetFieldsToMend({&textBox1, &textBox2, &textBox3});
     SetName("Form1");
     SetText(Translate("Caption", "Form1"));
     ResumeLayout(false);
@@ -203,12 +194,6 @@ void Form1::DescribeControls() {
 
     pictureBox2.SetAccessibleName(Translate("Form1", "Image panel"));
     DescribeImagePanel(Image());
-    pictureBox2.SetCommandsHint(
-        FillIn(Translate("Form1",
-                         "Double-click it, or press %1, to see the whole picture in a window of "
-                         "its own; %2 copies the picture. Both are in its right-click menu, and "
-                         "in the menu that the Menu key or Shift+F10 opens on a button."),
-               {viewWholePicture.ShortcutText(), copyPicture.ShortcutText()}));
     button5.SetHint(ImageHint(Translatable(
         "Form1", "Reads %1 afresh from the working directory, %2, and shows it unchanged.")));
     button6.SetHint(ImageHint(Translatable(
@@ -222,7 +207,7 @@ SwatchPanel Form1::Swatch() {
 }
 
 ImagePanel Form1::Image() {
-    return {pictureBox2, g2, obrazok, fileCorner, shownAs};
+    return {pictureBox2, g2, obrazok, fileCorner, shownAs, earlierCorner};
 }
 
 std::optional<PanelPicture> Form1::Picture() {
@@ -272,6 +257,20 @@ void Form1::FollowImagePanel() {
     const std::optional<PanelPicture> picture = Picture();
     viewWholePicture.SetEnabled(picture.has_value());
     copyPicture.SetEnabled(picture.has_value());
+    // The commands are offered only while they have a picture to act on.
+    pictureBox2.SetCommandsHint(
+        picture ? FillIn(Translate("Form1",
+                                   "Double-click it, or press %1, to see the whole picture in a "
+                                   "window of its own; %2 copies the picture. Both are in its "
+                                   "right-click menu, and in the menu that the Menu key or "
+                                   "Shift+F10 opens on a button."),
+                         {viewWholePicture.ShortcutText(), copyPicture.ShortcutText()})
+                : FillIn(Translate("Form1",
+                                   "Once Open, BW or Sepia shows a picture, a double-click or %1 "
+                                   "shows it whole in a window of its own, and %2 copies it. Both "
+                                   "are in its right-click menu, and in the menu that the Menu "
+                                   "key or Shift+F10 opens on a button."),
+                         {viewWholePicture.ShortcutText(), copyPicture.ShortcutText()}));
     if (!picture) {
         viewer.SetPicture(nullptr, {});
         return;

@@ -79,6 +79,7 @@ private:
     Bitmap obrazok;     // the image of the last successful load; none after a failed one
     Bitmap fileCorner;  // the file's colours of the corner the image panel shows
     std::optional<ShownAs> shownAs;  // how the image panel shows obrazok; none without a picture
+    bool earlierCorner = false;      // the image panel shows a corner of a picture no longer held
     ComponentValues values;
     const std::int32_t a = 50;          // swatch width
     const std::int32_t b = 80;          // swatch height

@@ -76,7 +76,7 @@ CmykComponents CmyToCmyk(std::int32_t C, std::int32_t M, std::int32_t Y) {
     if (!working.reductions) {
         throw DivideByZeroError(Translate(
             "ColourModels",
-            "The smallest component is 255, so the black part K is 255 and 255 - K is zero: "
+            "The smallest component is 255, so the black part K is 255 and 255 − K is zero: "
             "the CMYK colour cannot be rescaled."));
     }
     const auto& [c, m, y] = *working.reductions;

@@ -5,7 +5,6 @@
 
 #include "colour/QuotedText.h"
 #include "platform/types/Errors.h"
-#include "platform/types/NumberFormat.h"
 #include "platform/types/Translation.h"
 
 namespace {
@@ -35,25 +34,27 @@ void SkipWhiteSpace(std::string_view& rest) {
 // The message with the field's name and its text as the user will recognise them.
 std::string AboutField(const char* message, const ComponentText& component) {
     return FillIn(Translate("ComponentEntry", message),
-                  {Translate("ComponentEntry", component.field), QuotedText(component.text)});
+                  {component.name, QuotedText(component.text)});
 }
 
 [[noreturn]] void ThrowFormatError(const ComponentText& component) {
-    throw FormatError(AboutField(Translatable("ComponentEntry",
-                                              "The %1 field holds %2, which is not a whole "
-                                              "number. Type decimal digits with an optional "
-                                              "sign, for example 128 or -5."),
-                                 component));
+    // An empty field is said to be empty, not to hold a pair of quotes.
+    const char* message =
+        component.text.empty()
+            ? Translatable("ComponentEntry",
+                           "%1 is empty. Type a whole number from 0 to 255 in it, such as 128.")
+            : Translatable("ComponentEntry",
+                           "%1 holds %2, which is not a whole number. Type a whole number from 0 "
+                           "to 255 in it, in digits only, such as 128.");
+    throw FormatError(AboutField(message, component), component.place);
 }
 
-// The range's ends are written as the user's locale writes numbers, as every number of a report.
 [[noreturn]] void ThrowOverflowError(const ComponentText& component) {
-    const NumberFormat& format = UserNumberFormat();
-    throw OverflowError(FillIn(
-        Translate("ComponentEntry", "The %1 field holds %2, a number outside the range %3..%4."),
-        {Translate("ComponentEntry", component.field), QuotedText(component.text),
-         WholeNumber(std::numeric_limits<std::int32_t>::min(), format),
-         WholeNumber(std::numeric_limits<std::int32_t>::max(), format)}));
+    throw OverflowError(AboutField(Translatable("ComponentEntry",
+                                                "%1 holds %2, a number far outside 0 to 255. "
+                                                "Type a whole number from 0 to 255 in it."),
+                                   component),
+                        component.place);
 }
 
 }  // namespace

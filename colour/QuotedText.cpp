@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/types/Translation.h"
+
 namespace {
 
 constexpr std::size_t QuotedCharacterLimit = 40;
@@ -93,17 +95,22 @@ std::string Visible(std::string_view bytes, const Character& character) {
     return std::string(bytes.substr(0, character.length));
 }
 
+// The text in the quotation marks of the user's language.
+std::string InQuotes(const std::string& inside) {
+    return FillIn(Translate("QuotedText", "\"%1\""), {inside});
+}
+
 }  // namespace
 
 std::string QuotedText(std::string_view text) {
-    std::string quoted = "\"";
+    std::string inside;
     for (std::size_t count = 0; !text.empty(); ++count) {
         if (count == QuotedCharacterLimit) {
-            return quoted + "...\"";
+            return InQuotes(inside + "...");
         }
         const Character character = NextCharacter(text);
-        quoted += Visible(text, character);
+        inside += Visible(text, character);
         text.remove_prefix(character.length);
     }
-    return quoted + "\"";
+    return InQuotes(inside);
 }

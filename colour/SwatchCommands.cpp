@@ -2,6 +2,7 @@
 
 #include "colour/ColourModels.h"
 #include "colour/ComponentEntry.h"
+#include "colour/FieldReports.h"
 #include "colour/SwatchReadout.h"
 #include "platform/toolkit/ColorDialog.h"
 #include "platform/toolkit/Thread.h"
@@ -25,14 +26,13 @@ void ClearPanel(SwatchPanel panel) {
     ShowReadout(panel, EmptySwatchReadout(panel.a, panel.b));
 }
 
-void ReadFields(SwatchPanel panel, std::int32_t& first, std::int32_t& second, std::int32_t& third) {
+void ReadFields(SwatchPanel panel, FieldModel model, std::int32_t& first, std::int32_t& second,
+                std::int32_t& third) {
     const std::string firstText = panel.textBox1.Text();
     const std::string secondText = panel.textBox2.Text();
     const std::string thirdText = panel.textBox3.Text();
-    ReadComponents({Translatable("ComponentEntry", "first"), firstText},
-                   {Translatable("ComponentEntry", "second"), secondText},
-                   {Translatable("ComponentEntry", "third"), thirdText}, CurrentNumberSigns(),
-                   first, second, third);
+    ReadComponents({0, FieldName(model, 0), firstText}, {1, FieldName(model, 1), secondText},
+                   {2, FieldName(model, 2), thirdText}, CurrentNumberSigns(), first, second, third);
 }
 
 // A rectangle of the swatch's size, its top-left corner at (x, y).
@@ -58,30 +58,30 @@ void StoreRgbOfCmy(ComponentValues& values) {
 void RgbCommand(SwatchPanel panel) {
     ComponentValues& v = panel.values;
     ClearPanel(panel);
-    ReadFields(panel, v.R, v.G, v.B);
-    FillSwatch(panel, Color::FromArgb(v.R, v.G, v.B));
+    ReadFields(panel, FieldModel::Rgb, v.R, v.G, v.B);
+    FillSwatch(panel, SwatchColour(FieldModel::Rgb, {v.R, v.G, v.B}, {v.R, v.G, v.B}));
     ShowReadout(panel, RgbSwatchReadout({v.R, v.G, v.B}, UserNumberFormat()));
 }
 
 void CmyCommand(SwatchPanel panel) {
     ComponentValues& v = panel.values;
-    ReadFields(panel, v.C, v.M, v.Y);
+    ReadFields(panel, FieldModel::Cmy, v.C, v.M, v.Y);
     StoreRgbOfCmy(v);
-    FillSwatch(panel, Color::FromArgb(v.R, v.G, v.B));
+    FillSwatch(panel, SwatchColour(FieldModel::Cmy, {v.C, v.M, v.Y}, {v.R, v.G, v.B}));
     ShowReadout(panel, CmySwatchReadout({v.C, v.M, v.Y}, {v.R, v.G, v.B}, UserNumberFormat()));
 }
 
 void CmykCommand(SwatchPanel panel) {
     ComponentValues& v = panel.values;
-    ReadFields(panel, v.C, v.M, v.Y);
+    ReadFields(panel, FieldModel::Cmyk, v.C, v.M, v.Y);
     const CmyComponents read{v.C, v.M, v.Y};
-    const CmykComponents cmyk = CmyToCmyk(v.C, v.M, v.Y);
+    const CmykComponents cmyk = ReduceFields(read);
     v.K = cmyk.K;
     v.C = cmyk.C;
     v.M = cmyk.M;
     v.Y = cmyk.Y;
     StoreRgbOfCmy(v);
-    FillSwatch(panel, Color::FromArgb(v.R, v.G, v.B));
+    FillSwatch(panel, SwatchColour(FieldModel::Cmyk, read, {v.R, v.G, v.B}));
     ShowReadout(panel, CmykSwatchReadout(read, {v.R, v.G, v.B}, UserNumberFormat()));
 }
 
@@ -103,6 +103,7 @@ void ColorCommand(SwatchPanel panel) {
     if (dialog.ShowDialog() == DialogResult::OK) {
         panel.Stetec.SetColor(dialog.GetColor());
         panel.g.FillEllipse(panel.Stetec, 50, 50, 60, 25);
-        ShowReadout(panel, ChosenColourReadout(dialog.GetColor(), UserNumberFormat()));
+        ShowReadout(panel,
+                    ChosenColourReadout(dialog.GetColor(), panel.swatchColour, UserNumberFormat()));
     }
 }

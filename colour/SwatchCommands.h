@@ -37,7 +37,8 @@ void RgbCommand(SwatchPanel panel);
 void CmyCommand(SwatchPanel panel);
 // "CMYK": fills the swatch with the fields' CMY colour once their black part is taken out.
 void CmykCommand(SwatchPanel panel);
-// "ALFA": 256 frames, 50 ms apart, of a green rectangle fading out over the blue swatch.
+// "ALFA": 256 frames, 50 ms apart, of a green rectangle fading out over the blue swatch. Closing
+// the main window meanwhile ends it after the frame it is in.
 void AlfaCommand(SwatchPanel panel);
 // "Color": draws an ellipse in the colour the user picks, unless the dialog is cancelled.
 void ColorCommand(SwatchPanel panel);

@@ -1,6 +1,7 @@
 #include "colour/SwatchReadout.h"
 
 #include <array>
+#include <optional>
 
 #include "platform/types/Translation.h"
 
@@ -195,7 +196,18 @@ std::string AlfaSwatchReadout(Color swatch, const NumberFormat& format) {
                   InEveryModel(swatch, format)});
 }
 
-std::string ChosenColourReadout(Color chosen, const NumberFormat& format) {
-    return Lines({Translate("SwatchReadout", "Color draws the ellipse in the colour you picked."),
-                  InEveryModel(chosen, format)});
+std::string ChosenColourReadout(Color chosen, std::optional<Color> swatch,
+                                const NumberFormat& format) {
+    const std::string ellipse =
+        Lines({Translate("SwatchReadout", "The ellipse, in the colour you picked in Color:"),
+               InEveryModel(chosen, format)});
+    if (!swatch) {
+        return Lines({Translate("SwatchReadout",
+                                "The panel shows no swatch, so Copy colour has nothing to copy."),
+                      ellipse});
+    }
+    return Lines(
+        {FillIn(Translate("SwatchReadout", "The swatch, whose colour Copy colour copies as %1:"),
+                {HexRgb(*swatch)}),
+         InEveryModel(*swatch, format), ellipse});
 }

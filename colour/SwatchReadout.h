@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "colour/ColourModels.h"
@@ -28,5 +29,7 @@ std::string CmykSwatchReadout(CmyComponents read, Channels rgb, const NumberForm
 // After "ALFA", whose last frame draws green of alpha 0 over the swatch in `swatch`.
 std::string AlfaSwatchReadout(Color swatch, const NumberFormat& format);
 
-// After "Color" is accepted: the colour of the ellipse.
-std::string ChosenColourReadout(Color chosen, const NumberFormat& format);
+// After "Color" is accepted: the swatch's colour, which Copy colour copies, if the panel shows a
+// swatch, then the ellipse's colour, each named as what it is.
+std::string ChosenColourReadout(Color chosen, std::optional<Color> swatch,
+                                const NumberFormat& format);

@@ -195,7 +195,8 @@ ReferenceColour ReferenceFromArgb(std::int32_t r, std::int32_t g, std::int32_t b
 
 // ---- The comparisons ----
 
-constexpr std::array<const char*, 3> FieldNames = {"first", "second", "third"};
+constexpr std::array<const char*, 3> FieldNames = {"The first field,", "The second field,",
+                                                   "The third field,"};
 
 // A message shows what the user typed in a form that cannot hide or reorder the text around it:
 // well-formed UTF-8 without control characters, bidirectional controls or other invisible ones.
@@ -232,15 +233,15 @@ void CheckEachText(const std::array<std::string_view, 3>& texts, const NumberSig
         const Kind kind = Outcome(
             "ParseComponent",
             [&] {
-                value = ParseComponent({FieldNames[field], texts[field]}, signs);
+                value = ParseComponent({field, FieldNames[field], texts[field]}, signs);
             },
             &message);
         ExpectKind("ParseComponent", kind, expected.kind);
         if (kind == Kind::None) {
             ExpectValue("ParseComponent", value, expected.value);
         } else if (message.find(FieldNames[field]) == std::string::npos) {
-            Fail("the message \"" + message + "\" does not name the " +
-                 std::string(FieldNames[field]) + " field");
+            Fail("the message \"" + message + "\" does not name \"" +
+                 std::string(FieldNames[field]) + "\"");
         } else {
             ExpectVisible(message);
         }
@@ -254,8 +255,8 @@ bool CheckReadComponents(const std::array<std::string_view, 3>& texts, const Num
     constexpr std::int32_t Untouched = 0x5A5A5A5A;
     values.fill(Untouched);
     const Kind kind = Outcome("ReadComponents", [&] {
-        ReadComponents({"first", texts[0]}, {"second", texts[1]}, {"third", texts[2]}, signs,
-                       values[0], values[1], values[2]);
+        ReadComponents({0, FieldNames[0], texts[0]}, {1, FieldNames[1], texts[1]},
+                       {2, FieldNames[2], texts[2]}, signs, values[0], values[1], values[2]);
     });
 
     Kind expectedKind = Kind::None;

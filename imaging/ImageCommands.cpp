@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "platform/imagefile/LoadBitmap.h"
+#include "platform/types/Errors.h"
 #include "platform/types/NumberFormat.h"
 #include "platform/types/Translation.h"
 #include "platform/types/Waiting.h"
@@ -102,13 +107,18 @@ private:
 // pixels; none: cleared), whatever of the picture it showed meanwhile.
 class LoadEnding {
 public:
+    // Made before the load lets the earlier picture go, so that it knows whether `kept` holds
+    // one.
     LoadEnding(ImagePanel panel, std::optional<Bitmap> kept)
-        : panel_(panel), kept_(std::move(kept)) {}
+        : panel_(panel),
+          kept_(std::move(kept)),
+          keptPicture_(kept_ && (panel.shownAs.has_value() || panel.earlierCorner)) {}
     ~LoadEnding() {
         panel_.pictureBox2.ShowProgress(std::nullopt);
         if (!succeeded_) {
             kept_ ? panel_.pictureBox2.Restore(*kept_) : ClearImagePanel(panel_);
         }
+        panel_.earlierCorner = !succeeded_ && keptPicture_;
         DescribeImagePanel(panel_);
     }
     LoadEnding(const LoadEnding&) = delete;
@@ -119,6 +129,7 @@ public:
 private:
     ImagePanel panel_;
     std::optional<Bitmap> kept_;
+    bool keptPicture_;
     bool succeeded_ = false;
 };
 
@@ -130,21 +141,34 @@ void LoadPicture(ImagePanel panel, std::optional<PixelMap> map,
     // The previous image is never shown again (the panel keeps its own pixels), so it is let go
     // before the file is read: a large photo never needs two image buffers at once.
     panel.shownAs.reset();
+    panel.earlierCorner = false;
     panel.obrazok = Bitmap();
     panel.fileCorner = Bitmap();
     DescribeImagePanel(panel);
     LoadShowing showing(panel, map);
-    panel.obrazok = LoadBitmap(
-        PictureFileName,
-        {.corner = PanelSize(panel),
-         .cornerArrived = [&](const Bitmap& corner) { showing.CornerArrived(corner); },
-         .earlyPicture = [&](const Bitmap& corner) { showing.CornerArrived(corner); },
-         .rowsArrived =
-             [&](Bitmap& image, std::int32_t first, std::int32_t count) {
-                 take(image, first, count);
-                 showing.RowsArrived(image, first + count);
-             },
-         .scansRead = [&](std::int32_t read, std::int32_t all) { showing.ScansRead(read, all); }});
+    try {
+        panel.obrazok = LoadBitmap(
+            PictureFileName,
+            {.corner = PanelSize(panel),
+             .cornerArrived = [&](const Bitmap& corner) { showing.CornerArrived(corner); },
+             .earlyPicture = [&](const Bitmap& corner) { showing.CornerArrived(corner); },
+             .rowsArrived =
+                 [&](Bitmap& image, std::int32_t first, std::int32_t count) {
+                     take(image, first, count);
+                     showing.RowsArrived(image, first + count);
+                 },
+             .scansRead = [&](std::int32_t read,
+                              std::int32_t all) { showing.ScansRead(read, all); }});
+    } catch (const ImageLoadError& error) {
+        // The loader names the file as it was asked for; the learner also needs to know where
+        // that is, and what would put it right.
+        throw ImageLoadError(
+            Lines({error.what(),
+                   FillIn(Translate("ImageCommands",
+                                    "ColourLab looks for %1 in the working directory, %2. Put a "
+                                    "picture named %1 there, then try again."),
+                          {PictureFileName, PictureFolder()})}));
+    }
 }
 
 void ShowImage(ImagePanel panel, ShownAs shown) {
@@ -153,6 +177,26 @@ void ShowImage(ImagePanel panel, ShownAs shown) {
 }
 
 }  // namespace
+
+std::string PictureFolder() {
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
+    if (error) {
+        return Translate("ImageCommands", "a folder that no longer exists");
+    }
+    const char* home = std::getenv("HOME");
+    const std::string_view homeFolder = home != nullptr ? home : "";
+    if (homeFolder.empty() || homeFolder == "/" || !folder.starts_with(homeFolder)) {
+        return folder;
+    }
+    const std::string_view rest = std::string_view(folder).substr(homeFolder.size());
+    if (!rest.empty() && rest.front() != '/') {
+        return folder;  // a folder beside the home folder whose name only begins the same
+    }
+    std::string shown(1, '~');
+    shown.append(rest);
+    return shown;
+}
 
 void OpenCommand(ImagePanel panel) {
     ClearImagePanel(panel);
@@ -193,7 +237,16 @@ void FilteredImageCommand(ImagePanel panel, PixelMap map, ShownAs shown) {
 // changed description.
 void DescribeImagePanel(ImagePanel panel) {
     panel.pictureBox2.SetPointedHint([panel](std::optional<Point> pointer) {
-        return ImagePanelReadout(PictureOnPanel(panel), pointer, UserNumberFormat());
+        const std::optional<PanelPicture> picture = PictureOnPanel(panel);
+        if (!picture && panel.earlierCorner) {
+            return Translate("ImageCommands",
+                             "The panel still shows the corner of the earlier picture, as the last "
+                             "BW or Sepia left it: it could not read its file, or was stopped. "
+                             "Those pixels are no longer held, so there is no pixel to read out, "
+                             "no picture to see whole and none to copy. Open, BW or Sepia reads "
+                             "the file again.");
+        }
+        return ImagePanelReadout(picture, pointer, UserNumberFormat());
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "imaging/PixelFilters.h"
 #include "imaging/PixelReadout.h"
@@ -10,6 +11,11 @@
 
 // The image file every image command reads afresh, relative to the working directory.
 inline constexpr const char* PictureFileName = "motyl.jpg";
+
+// The working directory, where the image commands read the picture from, as the user is shown it:
+// the home folder, and what lies in it, begins with ~. Read afresh each time, since the commands
+// read the file afresh.
+std::string PictureFolder();
 
 // The parts of the main window that the image commands read and draw on. The panel's hint and
 // description say which picture it shows and how, worded by PixelReadout.h.
@@ -23,9 +29,14 @@ struct ImagePanel {
     Bitmap& fileCorner;
     // How the panel shows obrazok; none while it holds no picture.
     std::optional<ShownAs>& shownAs;
+    // Whether the panel, holding no picture, still shows the corner of an earlier one, as a BW or
+    // Sepia that failed or was stopped leaves it; those pixels are no longer held.
+    bool& earlierCorner;
 };
 
-// "Open": clears the panel, then loads the image file and shows it unchanged.
+// "Open": clears the panel, then loads the image file and shows it unchanged. A failed load, here
+// and in the commands below, is reported with the folder the picture was looked for in and what
+// to put there.
 void OpenCommand(ImagePanel panel);
 // "BW" and "Sepia": loads the image file, then clears the panel, filters the whole image and
 // shows it `shown`, grey or sepia, as `map` makes it. A failed load leaves the panel as it was.

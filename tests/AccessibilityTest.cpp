@@ -178,7 +178,7 @@ TEST_F(Accessibility, TheImagePanelSaysWhichPictureItShowsAndHow) {
          {Case{"Open", true, "Shows motyl.jpg unchanged, 4 × 3 pixels, from its top-left"},
           {"BW", true, "Shows motyl.jpg in grey, 4 × 3 pixels"},
           {"Sepia", true, "Shows motyl.jpg in sepia, 4 × 3 pixels"},
-          {"BW", false, "There are no pixels to see"},  // the panel still shows the old picture
+          {"BW", false, "The panel still shows the corner of the earlier picture"},
           {"Open", false, "There are no pixels to see"}}) {
         if (!c.fileThere) {
             QFile::remove(PictureFileName);
@@ -225,11 +225,12 @@ TEST(ErrorBox, SaysItsHeadingOnceNamesItsIconAndOnlyItsButtonHasTheFocus) {
     });
     RunReportingErrors(nullptr, [] { throw FormatError("The first field holds x."); });
 
-    EXPECT_EQ(title, "Format error");
+    EXPECT_EQ(title, "Not a whole number");
     std::vector<std::string> named;
     std::vector<std::string> focused;
     for (const Part& part : parts) {
-        EXPECT_FALSE(part.name.contains("Format error")) << "the heading again, after the title";
+        EXPECT_FALSE(part.name.contains("Not a whole number"))
+            << "the heading again, after the title";
         if (part.role == QAccessible::Graphic) {
             EXPECT_EQ(part.name, "Warning") << "the icon";
         }
@@ -281,7 +282,7 @@ TEST(Translation, EveryTextTheWindowShowsGoesThroughQtsTranslators) {
     for (const QString& text : texts) {
         EXPECT_TRUE(text.startsWith("‹")) << text.toStdString();
     }
-    EXPECT_EQ(Translate("ErrorKind", "Format error"), "Format error")
+    EXPECT_EQ(Translate("ErrorKind", "Not a whole number"), "Not a whole number")
         << "without the translator, the English text";
 }
 

@@ -20,7 +20,7 @@ struct TextCase {
 
 Outcome Parse(std::string_view text, const NumberSigns& signs, std::int32_t& value) {
     try {
-        value = ParseComponent({"first", text}, signs);
+        value = ParseComponent({0, "The first field,", text}, signs);
         return Outcome::Value;
     } catch (const FormatError&) {
         return Outcome::Format;
@@ -84,22 +84,29 @@ TEST(ParseComponent, AcceptsTheLocaleSignsBesidesPlusAndMinus) {
     EXPECT_EQ(Parse("\u221212", NumberSigns{}, value), Outcome::Format);
 }
 
-TEST(ParseComponent, MessagesNameTheFieldTheTextAndTheRange) {
-    try {
-        ParseComponent({"second", "7.0"}, NumberSigns{});
-        FAIL();
-    } catch (const FormatError& error) {
-        EXPECT_STREQ(error.what(),
-                     "The second field holds \"7.0\", which is not a whole number. Type decimal "
-                     "digits with an optional sign, for example 128 or -5.");
-    }
-    try {
-        ParseComponent({"third", "2147483648"}, NumberSigns{});
-        FAIL();
-    } catch (const OverflowError& error) {
-        EXPECT_STREQ(error.what(),
-                     "The third field holds \"2147483648\", a number outside the range "
-                     "-2147483648..2147483647.");
+TEST(ParseComponent, MessagesNameTheFieldItsTextTheRangeToTypeAndTheFieldToMend) {
+    const struct {
+        std::string_view text;
+        const char* message;
+    } cases[] = {
+        {"7.0",
+         "The second field, green, holds \"7.0\", which is not a whole number. Type a whole number "
+         "from 0 to 255 in it, in digits only, such as 128."},
+        {"",
+         "The second field, green, is empty. Type a whole number from 0 to 255 in it, such as "
+         "128."},
+        {"2147483648",
+         "The second field, green, holds \"2147483648\", a number far outside 0 to 255. Type a "
+         "whole number from 0 to 255 in it."},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseComponent({1, "The second field, green,", c.text}, NumberSigns{});
+            ADD_FAILURE() << c.text;
+        } catch (const CommandError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+            EXPECT_EQ(error.FieldToMend(), 1u) << c.text;
+        }
     }
 }
 
@@ -133,7 +140,7 @@ TEST(QuotedText, ShowsInvisibleCharactersAsEscapesAndCutsLongTextBetweenCharacte
 
 TEST(ParseComponent, MessagesQuoteTheTextVisiblyAndShortenIt) {
     try {
-        ParseComponent({"first", std::string(1000, 'x') + "\u202e"}, NumberSigns{});
+        ParseComponent({0, "The first field,", std::string(1000, 'x') + "\u202e"}, NumberSigns{});
         FAIL();
     } catch (const FormatError& error) {
         EXPECT_NE(std::string(error.what()).find("\"" + std::string(40, 'x') + "...\""),
@@ -141,7 +148,7 @@ TEST(ParseComponent, MessagesQuoteTheTextVisiblyAndShortenIt) {
             << error.what();
     }
     try {
-        ParseComponent({"second",
+        ParseComponent({1, "The second field,",
                         "1\0"
                         "2"sv},
                        NumberSigns{});
@@ -153,13 +160,14 @@ TEST(ParseComponent, MessagesQuoteTheTextVisiblyAndShortenIt) {
 
 TEST(ReadComponents, StoresEachValueAsItIsReadAndStopsAtTheFirstFailure) {
     std::int32_t first = -1, second = -1, third = -1;
-    ReadComponents({"first", "10"}, {"second", "20"}, {"third", "30"}, NumberSigns{}, first, second,
-                   third);
+    ReadComponents({0, "The first field,", "10"}, {1, "The second field,", "20"},
+                   {2, "The third field,", "30"}, NumberSigns{}, first, second, third);
     EXPECT_EQ(std::tuple(first, second, third), std::tuple(10, 20, 30));
 
     first = second = third = -1;
-    EXPECT_THROW(ReadComponents({"first", "10"}, {"second", "x"}, {"third", "99999999999"},
-                                NumberSigns{}, first, second, third),
-                 FormatError);
+    EXPECT_THROW(
+        ReadComponents({0, "The first field,", "10"}, {1, "The second field,", "x"},
+                       {2, "The third field,", "99999999999"}, NumberSigns{}, first, second, third),
+        FormatError);
     EXPECT_EQ(std::tuple(first, second, third), std::tuple(10, -1, -1));
 }

@@ -59,7 +59,8 @@ TEST(ImageCommandsMemory, ASecondLoadNeverHoldsTheFirstImageBeside) {
     Bitmap obrazok;
     Bitmap fileCorner;
     std::optional<ShownAs> shownAs;
-    ImagePanel panel{box, g2, obrazok, fileCorner, shownAs};
+    bool earlierCorner = false;
+    ImagePanel panel{box, g2, obrazok, fileCorner, shownAs, earlierCorner};
     OpenCommand(panel);
     ASSERT_EQ(obrazok.Width(), Width);
 

@@ -107,6 +107,98 @@ TEST_F(ImageCommands, AMissingFileIsReportedAndOnlyOpenClearsThePanel) {
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
 }
 
+TEST_F(ImageCommands, AfterAFailedLoadThePanelsHintSaysWhatItShowsAndOffersNoCommandForIt) {
+    SavePictureFile(TestPicture(60, 40));
+    Click("Open");
+    EXPECT_TRUE(Description("pictureBox2").contains("Double-click it"));
+    ASSERT_TRUE(QFile::remove(PictureFileName));
+    const QString earlierCorner = "The panel still shows the corner of the earlier picture";
+    const QString offeredLater = "Once Open, BW or Sepia shows a picture";
+
+    for (const char* command : {"BW", "Sepia"}) {  // the second fails over the first's leftovers
+        Click(command);
+        const QString told = Description("pictureBox2");
+        EXPECT_TRUE(told.contains(earlierCorner)) << command << ": " << told.toStdString();
+        EXPECT_TRUE(told.contains(offeredLater)) << command;
+        EXPECT_FALSE(told.contains("Double-click it")) << command;
+    }
+    Click("Open");  // clears the panel
+    const QString cleared = Description("pictureBox2");
+    EXPECT_TRUE(cleared.startsWith("There are no pixels to see")) << cleared.toStdString();
+    EXPECT_TRUE(cleared.contains(offeredLater));
+    Click("BW");  // over the cleared panel: still nothing
+    EXPECT_FALSE(Description("pictureBox2").contains(earlierCorner));
+    TakeErrors();
+
+    SavePictureFile(TestPicture(60, 40));
+    Click("Sepia");
+    EXPECT_FALSE(Description("pictureBox2").contains(earlierCorner));
+    EXPECT_TRUE(Description("pictureBox2").contains("Double-click it"));
+}
+
+// The home folder as the test gives it, for as long as it lives.
+class HomeFolder {
+public:
+    explicit HomeFolder(const QString& path) : previous_(qgetenv("HOME")) {
+        qputenv("HOME", path.toUtf8());
+    }
+    ~HomeFolder() { qputenv("HOME", previous_); }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+private:
+    QByteArray previous_;
+};
+
+TEST_F(ImageCommands, AMissingOrUnreadablePictureIsReportedWithItsFolderAndWhatToPutThere) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath("lessons/one"));
+    QDir::setCurrent(folder.filePath("lessons/one"));
+    const HomeFolder home(folder.filePath("lessons"));
+    const std::string remedy =
+        "ColourLab looks for motyl.jpg in the working directory, ~/one. Put a picture named "
+        "motyl.jpg there, then try again.";
+
+    Click("Open");
+    ASSERT_EQ(errors.Reports().size(), 1u);
+    EXPECT_EQ(errors.Reports()[0].message,
+              "Cannot open \"motyl.jpg\": the file does not exist.\n" + remedy);
+    errors.Clear();
+
+    QFile text(PictureFileName);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture at all");
+    text.close();
+    Click("BW");
+    ASSERT_EQ(errors.Reports().size(), 1u);
+    EXPECT_TRUE(errors.Reports()[0].message.ends_with("\n" + remedy))
+        << errors.Reports()[0].message;
+    errors.Clear();
+}
+
+TEST(PictureFolder, WritesTheHomeFolderAsATildeAndOnlyIt) {
+    const QString previous = QDir::currentPath();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("home/lessons"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath("homework"));
+    const std::string root = folder.path().toStdString();
+    const struct {
+        const char* home;
+        const char* current;
+        std::string shown;
+    } cases[] = {
+        {"home", "home", "~"},
+        {"home", "home/lessons", "~/lessons"},
+        {"home", "homework", root + "/homework"},
+        {"", "homework", root + "/homework"},
+    };
+    for (const auto& c : cases) {
+        const HomeFolder home(*c.home ? folder.filePath(c.home) : QString());
+        QDir::setCurrent(folder.filePath(c.current));
+        EXPECT_EQ(PictureFolder(), c.shown) << c.home << " " << c.current;
+    }
+    QDir::setCurrent(previous);
+}
+
 // While a command loads, the panel shows only what it showed before, its background, or what the
 // command ends with: the corner shown early is filtered once, as the whole picture then is, both
 // when a wide JPEG's decoder sends it ahead of the rows and when it is taken from the rows.
@@ -206,7 +298,8 @@ TEST(ImageCommandsOnALargeImage, FilterTheWholeImageButShowOnlyItsCornerAndKeepI
     Bitmap obrazok;
     Bitmap fileCorner;
     std::optional<ShownAs> shownAs;
-    ImagePanel panel{box, g2, obrazok, fileCorner, shownAs};
+    bool earlierCorner = false;
+    ImagePanel panel{box, g2, obrazok, fileCorner, shownAs, earlierCorner};
     FilteredImageCommand(panel, SepiaPixel, ShownAs::Sepia);
     QDir::setCurrent(previous);
 

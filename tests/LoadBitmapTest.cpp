@@ -446,11 +446,11 @@ TEST_F(LoadBitmapTest, FilesThatAreNotLoadableImagesGiveAnImageErrorSayingWhy) {
          "Cannot read \"" + path + "\": the file is truncated: it ends before its PNG data does."},
         {"JPEG declaring 65000 x 65000 pixels", [&] { WriteBytes(name, hugeJpeg); },
          "Cannot read \"" + path +
-             "\": it is too large: the image is 65000 x 65000 pixels, more than the 134217728 "
+             "\": it is too large: the image is 65000 × 65000 pixels, more than the 134217728 "
              "pixels (512 MiB) an image may have here."},
         {"PNG declaring 65000 x 65000 pixels", [&] { WriteBytes(name, hugePng); },
          "Cannot read \"" + path +
-             "\": it is too large: the image is 65000 x 65000 pixels, more than the 134217728 "
+             "\": it is too large: the image is 65000 × 65000 pixels, more than the 134217728 "
              "pixels (512 MiB) an image may have here."},
     };
 
@@ -641,7 +641,7 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
          cannotRead + "the PNG data is corrupt."},
         {"PNG declaring 2147483647 x 2147483647",
          [&] { WriteBytes(name, pngOfSize(0x7fffffffu, 0x7fffffffu)); },
-         cannotRead + "it is too large: the image is 2147483647 x 2147483647 pixels, more than the "
+         cannotRead + "it is too large: the image is 2147483647 × 2147483647 pixels, more than the "
                       "134217728 pixels (512 MiB) an image may have here."},
         {"icon holding a 16-bit PNG of 13800 x 13800",
          [&] { WriteBytes(name, IconOfPng(sixteenBitPngHeader(13800))); }, cannotRead},
@@ -677,7 +677,7 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
          cannotRead + "the BMP data is corrupt."},
         {"GIF declaring 65535 x 65535",
          [&] { WriteBytes(name, CheckerGif(65535, 65535, 65535, 65535, 1)); },
-         cannotRead + "it is too large: the image is 65535 x 65535 pixels, more than the "
+         cannotRead + "it is too large: the image is 65535 × 65535 pixels, more than the "
                       "134217728 pixels (512 MiB) an image may have here."},
         {"truncated GIF", [&] { WriteBytes(name, gif.first(gif.size() / 2)); },
          truncated + "GIF data does."},

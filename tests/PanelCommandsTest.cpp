@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include "imaging/ImageCommands.h"
 #include "imaging/PixelFilters.h"
 #include "platform/toolkit/Application.h"
+#include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/PictureViewer.h"
 #include "platform/types/Translation.h"
 #include "tests/MainWindowDriver.h"
@@ -130,6 +133,33 @@ TEST_F(PanelCommands, CopyPicturePutsThePictureAsShownOnTheClipboardAtFullSize) 
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+TEST_F(PanelCommands, ServingACopiedPictureToAnotherProgramNeverHoldsTheWindowUp) {
+    const QImage picture = TestPicture(400, 300);
+    SavePictureFile(picture);
+    Click("Open");
+    // Stands in for a picture so large that its encoding takes long, whatever the machine.
+    Clipboard::EncodingHold hold;
+    Pick("pictureBox2", "Copy picture");
+
+    // Another program pastes meanwhile: the window system asks the window's thread for PNG data.
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    EXPECT_FALSE(offered->formats().contains("image/png")) << "offered before it is ready";
+    EXPECT_TRUE(offered->data("image/png").isEmpty()) << "answered at once, without encoding";
+    Type("1", "2", "3");
+    Click("RGB");
+    EXPECT_EQ(Swatch(0, 0), Color::FromArgb(1, 2, 3)) << "the click was handled meanwhile";
+    ExpectPixels(ClipboardImage(), picture, Unchanged);  // pasted here, it needs no encoding
+
+    hold.Release();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::clipboard()->mimeData()->formats().contains("image/png"); },
+        60000));
+    const QImage pasted =
+        QImage::fromData(QGuiApplication::clipboard()->mimeData()->data("image/png"), "PNG");
+    ExpectPixels(pasted.convertToFormat(QImage::Format_ARGB32), picture, Unchanged);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(PanelCommands, DoubleClickOpensTheWholePictureFittedAndCtrl0ShowsIt1To1) {
     // Four blocks of one colour each, so that a reduced view shows them unblended inside.
     QImage picture(1200, 900, QImage::Format_RGB32);
@@ -189,6 +219,124 @@ TEST_F(PanelCommands, DoubleClickOpensTheWholePictureFittedAndCtrl0ShowsIt1To1) 
 
     QTest::keyClick(viewer, Qt::Key_Escape);
     EXPECT_EQ(Viewer(), nullptr);
+}
+
+namespace {
+
+// A picture larger than the whole-picture window, its blocks one colour each.
+QImage LargePicture() {
+    QImage picture(1200, 900, QImage::Format_RGB32);
+    picture.fill(qRgb(90, 140, 190));
+    return picture;
+}
+
+// Presses a key `times` times in the window.
+void Press(QWidget* window, Qt::Key key, int times, Qt::KeyboardModifiers modifiers = {}) {
+    for (int i = 0; i < times; ++i) {
+        QTest::keyClick(window, key, modifiers);
+    }
+}
+
+}  // namespace
+
+TEST_F(PanelCommands, TheWholePictureKeepsItsZoomOverProbeMovesAndABw) {
+    SavePictureFile(LargePicture());
+    Click("Open");
+    Pick("pictureBox2", "View whole picture");
+    QAbstractScrollArea* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    Activate(*viewer);
+    EXPECT_EQ(ViewerTitle(), "Whole picture – 50%");
+    const QSize fittedView = viewer->viewport()->size();
+    Press(viewer, Qt::Key_Right, 3);
+    EXPECT_EQ(ViewerTitle(), "Whole picture – 50%") << "the readout took the picture's room";
+    EXPECT_EQ(viewer->viewport()->size(), fittedView);
+    Click("BW");
+    EXPECT_EQ(ViewerTitle(), "Whole picture – 50%");
+
+    QTest::keyClick(viewer, Qt::Key_0, Qt::ControlModifier);
+    Press(viewer, Qt::Key_Down, 2);
+    Click("Sepia");
+    EXPECT_EQ(ViewerTitle(), "Whole picture – 100%");
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+namespace {
+
+// Whether screen readers find the window among the program's windows.
+bool AmongTheProgramsWindows(QWidget* window) {
+    QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+    for (int i = 0; i < program->childCount(); ++i) {
+        if (program->child(i)->object() == window) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(PanelCommands, ScreenReadersMeetTheWholePictureAsAWindowOnlyWhileItIsOpen) {
+    SavePictureFile(TestPicture(60, 40));
+    Click("Open");
+    Pick("pictureBox2", "View whole picture");
+    QAbstractScrollArea* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    Activate(*viewer);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(viewer)->role(), QAccessible::Window);
+    EXPECT_TRUE(AmongTheProgramsWindows(viewer));
+    const QRect screen = viewer->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(viewer->frameGeometry())) << "it opens wholly on the screen";
+    QTest::keyClick(viewer, Qt::Key_Escape);
+
+    // A tall, narrow picture: the window is narrow, and the readout wraps to many lines.
+    SavePictureFile(TestPicture(60, 3000));
+    Click("Open");
+    Pick("pictureBox2", "View whole picture");
+    Activate(*viewer);
+    EXPECT_TRUE(screen.contains(viewer->frameGeometry()))
+        << viewer->frameGeometry().height() << " high on " << screen.height();
+
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(AmongTheProgramsWindows(viewer));
+
+    Pick("pictureBox2", "View whole picture");  // and it opens again
+    ASSERT_EQ(Viewer(), viewer);
+    EXPECT_TRUE(AmongTheProgramsWindows(viewer));
+}
+
+TEST_F(PanelCommands, KeyboardZoomKeepsTheProbeInPlaceAndScrollingShowsItsWholeOutline) {
+    SavePictureFile(LargePicture());
+    Click("Open");
+    Pick("pictureBox2", "View whole picture");
+    QAbstractScrollArea* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    Activate(*viewer);
+    QTest::keyClick(viewer, Qt::Key_0, Qt::ControlModifier);
+    QScrollBar* across = viewer->horizontalScrollBar();
+    QScrollBar* down = viewer->verticalScrollBar();
+    const QSize view = viewer->viewport()->size();
+
+    // The probe starts at (0, 0); moved right until the window scrolls to keep it in view.
+    QTest::keyClick(viewer, Qt::Key_Right);
+    ASSERT_EQ(across->value(), 0);
+    int x = 1;
+    while (across->value() == 0 && x < 1199) {
+        QTest::keyClick(viewer, Qt::Key_Right);
+        ++x;
+    }
+    // At 1:1 the pixel's window column is x minus the scroll; its outline reaches 2 beyond it.
+    EXPECT_LE(x - across->value() + 1 + 2, view.width()) << "the outline is cut at the edge";
+    Press(viewer, Qt::Key_Down, 15, Qt::ShiftModifier);
+    const int y = 150;
+
+    const QPointF before(x + 0.5 - across->value(), y + 0.5 - down->value());
+    QTest::keyClick(viewer, Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(ViewerTitle(), "Whole picture – 125%");
+    const QPointF after((x + 0.5) * 1.25 - across->value(), (y + 0.5) * 1.25 - down->value());
+    EXPECT_NEAR(after.x(), before.x(), 1) << "the probe moved on the screen";
+    EXPECT_NEAR(after.y(), before.y(), 1) << "the probe moved on the screen";
 }
 
 TEST_F(PanelCommands, TheWholePictureFollowsThePanelAndShowsNothingOnceALoadHasFailed) {
@@ -348,11 +496,11 @@ TEST_F(PanelCommands, PanelsTellHowToReachTheirCommandsAndTheViewerIsNamed) {
     for (const Case& c :
          {Case{"pictureBox1", {"Copy colour", "Ctrl+Shift+C", "#RRGGBB"}},
           {"pictureBox2",
-           {"Double-click", "Ctrl+Shift+V", "Ctrl+Shift+P", "right-click", "Menu key"}}}) {
+           {"double-click", "Ctrl+Shift+V", "Ctrl+Shift+P", "right-click", "Menu key"}}}) {
         const QString description =
             QAccessible::queryAccessibleInterface(&Panel(c.panel))->text(QAccessible::Description);
         for (const QString& part : c.told) {
-            EXPECT_TRUE(description.contains(part))
+            EXPECT_TRUE(description.contains(part, Qt::CaseInsensitive))
                 << c.panel << ": \"" << description.toStdString() << "\" lacks "
                 << part.toStdString();
         }

@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -216,14 +218,35 @@ TEST_F(SwatchReadout, AfterAlfaGivesTheLastFramesBlendAndAfterColorThePickedColo
     });
     Click("Color");
     const QStringList chosen = LinesOf(Readout());
-    EXPECT_EQ(chosen.first(), "Color draws the ellipse in the colour you picked.");
-    EXPECT_TRUE(chosen.contains("RGB: 192, 48, 96 · #C03060"));
-    EXPECT_TRUE(chosen.contains("CMY: 63, 207, 159 · each is 255 minus its channel"));
+    // The swatch first, as Copy colour copies it, then the ellipse, each named.
+    ASSERT_EQ(chosen.size(), 10);
+    EXPECT_EQ(chosen[0], "The swatch, whose colour Copy colour copies as #0000FF:");
+    EXPECT_EQ(chosen[1], "RGB: 0, 0, 255 · #0000FF");
+    EXPECT_EQ(chosen[5], "The ellipse, in the colour you picked in Color:");
+    EXPECT_EQ(chosen[6], "RGB: 192, 48, 96 · #C03060");
+    EXPECT_EQ(chosen[7], "CMY: 63, 207, 159 · each is 255 minus its channel");
     EXPECT_TRUE(chosen.contains("HSV: hue 340°, saturation 75%, value 75%"));
+    for (QAction* item : window.actions()) {
+        if (item->text().remove('&') == "Copy colour") {
+            item->trigger();
+        }
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "#0000FF") << "what the readout says it copies";
 
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     Click("Color");
     EXPECT_EQ(LinesOf(Readout()), chosen) << "a cancelled dialog draws nothing";
+    Type("256", "0", "0");
+    Click("RGB");  // clears the panel, then fails
+    TakeErrors();
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->accept();
+    });
+    Click("Color");
+    EXPECT_EQ(LinesOf(Readout()).first(),
+              "The panel shows no swatch, so Copy colour has nothing to copy.");
 }
 
 namespace {
@@ -387,5 +410,10 @@ TEST_F(PixelReadout, HasNoPixelBeyondThePictureNorWhileThereIsNoPicture) {
     ASSERT_TRUE(QFile::remove(PictureFileName));
     Click("BW");
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
-    EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {1, 1})), noPicture);
+    const QString leftOver = ReadoutPart(Hover("pictureBox2", {1, 1}));
+    EXPECT_TRUE(leftOver.startsWith("The panel still shows the corner of the earlier picture"))
+        << leftOver.toStdString();
+    Click("Open");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {1, 1})), noPicture) << "Open cleared the panel";
 }

@@ -1,7 +1,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <array>
 #include <optional>
 
 #include "tests/MainWindowDriver.h"
@@ -23,17 +26,17 @@ struct SwatchCase {
 const SwatchCase SwatchCases[] = {
     {"RGB", "0", "0", "0", Color::FromArgb(0, 0, 0), nullptr},
     {"RGB", "255", " 128 ", "+0", Color::FromArgb(255, 128, 0), nullptr},
-    {"RGB", "256", "0", "0", std::nullopt, "Argument error"},
-    {"RGB", "0", "-1", "0", std::nullopt, "Argument error"},
-    {"RGB", "7.0", "0", "0", std::nullopt, "Format error"},
-    {"RGB", "", "0", "0", std::nullopt, "Format error"},
-    {"RGB", "0", "0", "2147483648", std::nullopt, "Overflow error"},
+    {"RGB", "256", "0", "0", std::nullopt, "Colour channel out of range"},
+    {"RGB", "0", "-1", "0", std::nullopt, "Colour channel out of range"},
+    {"RGB", "7.0", "0", "0", std::nullopt, "Not a whole number"},
+    {"RGB", "", "0", "0", std::nullopt, "Not a whole number"},
+    {"RGB", "0", "0", "2147483648", std::nullopt, "Number too big"},
     {"CMY", "0", "0", "0", Color::FromArgb(255, 255, 255), nullptr},
     {"CMY", "100", "50", "200", Color::FromArgb(155, 205, 55), nullptr},
     {"CMY", "128", "128", "128", Color::FromArgb(127, 127, 127), nullptr},
-    {"CMY", "-1", "0", "0", std::nullopt, "Argument error"},
-    {"CMY", "0", "0", "-10", std::nullopt, "Argument error"},
-    {"CMY", "0x7", "0", "0", std::nullopt, "Format error"},
+    {"CMY", "-1", "0", "0", std::nullopt, "Colour channel out of range"},
+    {"CMY", "0", "0", "-10", std::nullopt, "Colour channel out of range"},
+    {"CMY", "0x7", "0", "0", std::nullopt, "Not a whole number"},
     {"CMYK", "0", "0", "0", Color::FromArgb(255, 255, 255), nullptr},
     {"CMYK", "100", "50", "200", Color::FromArgb(193, 255, 69), nullptr},
     {"CMYK", "128", "128", "128", Color::FromArgb(255, 255, 255), nullptr},
@@ -44,8 +47,8 @@ const SwatchCase SwatchCases[] = {
     {"CMYK", "16843011", "0", "0", Color::FromArgb(254, 255, 255), nullptr},
     {"CMYK", "255", "255", "255", std::nullopt, "Division by zero"},
     {"CMYK", "255", "300", "1000", std::nullopt, "Division by zero"},
-    {"CMYK", "400", "300", "300", std::nullopt, "Argument error"},
-    {"CMYK", "1,000", "0", "0", std::nullopt, "Format error"},
+    {"CMYK", "400", "300", "300", std::nullopt, "Colour channel out of range"},
+    {"CMYK", "1,000", "0", "0", std::nullopt, "Not a whole number"},
 };
 
 class SwatchCommands : public MainWindowDriver {
@@ -232,7 +235,7 @@ TEST_F(SwatchCommands, EnterInAFieldRepeatsTheLastOfRgbCmyAndCmyk) {
           {"CMY", "10", "20", "30", Qt::Key_Enter, Color::FromArgb(245, 235, 225), nullptr},
           {"CMYK", "100", "50", "200", Qt::Key_Return, Color::FromArgb(193, 255, 69), nullptr},
           {"ALFA", "100", "50", "250", Qt::Key_Return, Color::FromArgb(193, 255, 7), nullptr},
-          {"RGB", "1", "x", "3", Qt::Key_Return, std::nullopt, "Format error"}}) {
+          {"RGB", "1", "x", "3", Qt::Key_Return, std::nullopt, "Not a whole number"}}) {
         SCOPED_TRACE(c.pressed);
         Type("0", "0", "0");
         Click(c.pressed);
@@ -244,4 +247,113 @@ TEST_F(SwatchCommands, EnterInAFieldRepeatsTheLastOfRgbCmyAndCmyk) {
         EXPECT_EQ(Swatch(0, 0), c.swatch.value_or(Background()));
         EXPECT_EQ(field->text(), c.second) << "the field keeps its text";
     }
+}
+
+namespace {
+
+struct MendCase {
+    const char* command;
+    std::array<const char*, 3> fields;
+    const char* focused;  // the field to mend
+    const char* message;
+};
+
+const MendCase MendCases[] = {
+    {"RGB",
+     {"7.0", "0", "0"},
+     "textBox1",
+     "The first field, red, holds \"7.0\", which is not a whole number. Type a whole number from 0 "
+     "to 255 in it, in digits only, such as 128."},
+    {"CMY",
+     {"0", "", "0"},
+     "textBox2",
+     "The second field, magenta, is empty. Type a whole number from 0 to 255 in it, such as 128."},
+    {"RGB",
+     {"0", "0", "-2147483649"},
+     "textBox3",
+     "The third field, blue, holds \"-2147483649\", a number far outside 0 to 255. Type a whole "
+     "number from 0 to 255 in it."},
+    {"RGB",
+     {"0", "0", "300"},
+     "textBox3",
+     "The third field, blue, holds 300, but a colour channel must lie in 0 to 255. Type a number "
+     "from 0 to 255 in it."},
+    {"CMY",
+     {"-1", "0", "0"},
+     "textBox1",
+     "The first field, cyan, holds -1, which gives a red channel of 256 (255 minus the field), but "
+     "a channel must lie in 0 to 255. Type a number from 0 to 255 in it."},
+    {"CMYK",
+     {"0", "256", "0"},
+     "textBox2",
+     "The second field, magenta, holds 256, which gives a green channel of -1 once the black part "
+     "is taken out, but a channel must lie in 0 to 255. Type numbers from 0 to 255 in all three "
+     "fields."},
+    {"CMYK",
+     {"255", "255", "255"},
+     "textBox1",
+     "Cyan, magenta and yellow all 255 make plain black, which has no CMYK form: its black part is "
+     "255, and 255 − 255 leaves nothing to divide the rest by. Type numbers from 0 to 255 in the "
+     "three fields, at least one of them below 255."},
+    {"CMYK",
+     {"300", "255", "1000"},
+     "textBox2",
+     "The second field, magenta, holds 255, the smallest of the three fields, so the black part is "
+     "255, and 255 − 255 leaves nothing to divide the rest by. Type numbers from 0 to 255 in the "
+     "three fields, at least one of them below 255."},
+};
+
+}  // namespace
+
+TEST_F(SwatchCommands, AfterAnErrorTheFieldToMendHasTheFocusAndTheReportSaysWhatToType) {
+    for (const MendCase& c : MendCases) {
+        const std::string name =
+            std::string(c.command) + " " + c.fields[0] + ", " + c.fields[1] + ", " + c.fields[2];
+        Type(c.fields[0], c.fields[1], c.fields[2]);
+        Click(c.command);
+        ASSERT_EQ(errors.Reports().size(), 1u) << name;
+        EXPECT_EQ(errors.Reports()[0].message, c.message) << name;
+        auto* field = window.findChild<QLineEdit*>(c.focused);
+        EXPECT_EQ(window.focusWidget(), field) << name;
+        EXPECT_EQ(field->selectedText(), field->text()) << name << ": typing replaces the text";
+        errors.Clear();
+    }
+}
+
+TEST_F(SwatchCommands, AfterAnImageErrorTheFocusStaysWhereItWas) {
+    const QString previous = QDir::currentPath();
+    const QTemporaryDir empty;
+    QDir::setCurrent(empty.path());
+    auto* open = window.findChild<QPushButton*>("button5");
+    open->setFocus();
+    Click("Open");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(window.focusWidget(), open);
+    QDir::setCurrent(previous);
+}
+
+// The box shown as the user meets it, closed by the keyboard: the field has the focus once the
+// window is active again.
+TEST(ErrorBoxClosed, LeavesTheFocusOnTheFieldToMend) {
+    Form1 window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* cyan = window.findChild<QLineEdit*>("textBox1");
+    cyan->setText("-1");
+    auto* cmy = window.findChild<QPushButton*>("button2");
+    cmy->setFocus();
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        shown = true;
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QTest::keyClick(cmy, Qt::Key_Space);
+    EXPECT_TRUE(shown);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.focusWidget(), cyan) << "the field the window gives the focus to";
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == cyan; }, 5000));
+    EXPECT_EQ(cyan->selectedText(), "-1");
 }

@@ -34,13 +34,60 @@ struct DesktopLanguage {
     const char* formatError;  // ColourLab's heading of a format error
     const char* grayWorking;  // with the locale's decimal point
     const char* fourDigits;   // 1001 - 1000, grouped only where the locale groups four digits
+    // The reports of MendCases, in order.
+    std::array<const char*, 5> mendReports;
+    const char* missingPicture;  // the report's line on where ColourLab looked, in the home folder
+};
+
+// Errors of each kind about what was typed, each naming its field in the command's model.
+const struct {
+    std::array<const char*, 3> fields;
+    const char* command;
+} MendCases[] = {
+    {{"x", "0", "0"}, "RGB"},  {{"0", "", "0"}, "CMY"},         {{"0", "0", "99999999999"}, "CMYK"},
+    {{"-1", "0", "0"}, "CMY"}, {{"255", "255", "255"}, "CMYK"},
 };
 
 const DesktopLanguage Languages[] = {
-    {"de_DE.UTF-8", "Farbauswahl", "Abbrechen", "Formatfehler",
-     "(0,3 × 212 + 0,59 × 140) + 0,11 × 37 = 150,26999999999998", "(1.001 − 1.000)"},
-    {"es_ES.UTF-8", "Selecciona color", "Cancelar", "Error de formato",
-     "(0,3 × 212 + 0,59 × 140) + 0,11 × 37 = 150,26999999999998", "(1001 − 1000)"},
+    {"de_DE.UTF-8",
+     "Farbauswahl",
+     "Abbrechen",
+     "Keine ganze Zahl",
+     "(0,3 × 212 + 0,59 × 140) + 0,11 × 37 = 150,26999999999998",
+     "(1.001 − 1.000)",
+     {"Das erste Eingabefeld (Rot) enthält „x“; das ist keine ganze Zahl. Geben Sie dort eine "
+      "ganze Zahl von 0 bis 255 ein, nur mit Ziffern, etwa 128.",
+      "Das zweite Eingabefeld (Magenta) ist leer. Geben Sie dort eine ganze Zahl von 0 bis 255 "
+      "ein, etwa 128.",
+      "Das dritte Eingabefeld (Gelb) enthält „99999999999“, eine Zahl weit außerhalb von 0 bis "
+      "255. Geben Sie dort eine ganze Zahl von 0 bis 255 ein.",
+      "Das erste Eingabefeld (Cyan) enthält -1; das ergibt für den Kanal Rot den Wert 256 (255 "
+      "minus das Eingabefeld), ein Kanal muss aber zwischen 0 und 255 liegen. Geben Sie dort eine "
+      "Zahl von 0 bis 255 ein.",
+      "Cyan, Magenta und Gelb, alle 255, ergeben reines Schwarz, und das hat keine CMYK-Form: Sein "
+      "Schwarzanteil ist 255, und 255 − 255 lässt nichts, durch das sich der Rest teilen ließe. "
+      "Geben Sie in die drei Eingabefelder Zahlen von 0 bis 255 ein, mindestens eine davon unter "
+      "255."},
+     "ColourLab sucht motyl.jpg im Arbeitsverzeichnis ~. Legen Sie dort ein Bild namens motyl.jpg "
+     "ab und versuchen Sie es dann noch einmal."},
+    {"es_ES.UTF-8",
+     "Selecciona color",
+     "Cancelar",
+     "No es un número entero",
+     "(0,3 × 212 + 0,59 × 140) + 0,11 × 37 = 150,26999999999998",
+     "(1001 − 1000)",
+     {"El primer campo, rojo, contiene «x», que no es un número entero. Escriba en él un número "
+      "entero de 0 a 255, solo con cifras, como 128.",
+      "El segundo campo, magenta, está vacío. Escriba en él un número entero de 0 a 255, como 128.",
+      "El tercer campo, amarillo, contiene «99999999999», un número muy fuera de 0 a 255. "
+      "Escriba en él un número entero de 0 a 255.",
+      "El primer campo, cian, contiene -1, lo que da al canal rojo el valor 256 (255 menos el "
+      "campo), pero un canal debe estar entre 0 y 255. Escriba en él un número de 0 a 255.",
+      "Cian, magenta y amarillo, todos a 255, dan negro puro, que no tiene forma CMYK: su parte "
+      "negra es 255, y 255 − 255 no deja nada por lo que dividir el resto. Escriba números de 0 a "
+      "255 en los tres campos, al menos uno de ellos menor que 255."},
+     "ColourLab busca motyl.jpg en el directorio de trabajo, ~. Ponga allí una imagen llamada "
+     "motyl.jpg y vuelva a intentarlo."},
 };
 
 const DesktopLanguage& Desktop() {
@@ -207,7 +254,7 @@ TEST_F(LanguageOfTheDesktop, TheColourDialogSpeaksItsLanguage) {
     EXPECT_EQ(title, Desktop().dialogTitle);
     EXPECT_TRUE(buttons.contains(Desktop().cancel)) << buttons.join(", ").toStdString();
     EXPECT_EQ(window.windowTitle(), "Form1") << "the title is the program's own name";
-    EXPECT_EQ(Translate("ErrorKind", "Format error"), Desktop().formatError)
+    EXPECT_EQ(Translate("ErrorKind", "Not a whole number"), Desktop().formatError)
         << "ColourLab's own catalogue is installed too";
 }
 
@@ -235,6 +282,27 @@ TEST_F(LanguageOfTheDesktop, EveryHintReadoutAndErrorReportIsTranslatedButNoCapt
     }
 }
 
+TEST_F(LanguageOfTheDesktop, ReportsAboutWhatWasTypedNameTheFieldAndSayWhatToType) {
+    for (std::size_t i = 0; i < std::size(MendCases); ++i) {
+        RunCommand(window, MendCases[i].fields, MendCases[i].command);
+        ASSERT_EQ(errors.Reports().size(), 1u) << i;
+        EXPECT_EQ(errors.Reports()[0].message, Desktop().mendReports[i]) << i;
+        errors.Clear();
+    }
+}
+
+TEST_F(LanguageOfTheDesktop, AMissingPictureIsReportedWithItsFolderAndWhatToPutThere) {
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", folder.path().toUtf8());
+    QFile::remove(PictureFileName);
+    Click("Open");
+    qputenv("HOME", home);
+    ASSERT_EQ(errors.Reports().size(), 1u);
+    const std::string& message = errors.Reports()[0].message;
+    EXPECT_TRUE(message.ends_with(std::string("\n") + Desktop().missingPicture)) << message;
+    errors.Clear();
+}
+
 TEST_F(LanguageOfTheDesktop, TheGreyWorkingWritesNumbersAsTheLocaleDoes) {
     Click("Open");
     const QString pixel = Hover("pictureBox2", {0, 0});
@@ -259,12 +327,13 @@ TEST_F(LanguageOfTheDesktop, ReadoutsAndErrorReportsGroupDigitsAsTheLocaleDoes) 
     EXPECT_TRUE(QString::fromStdString(errors.Reports()[0].message).contains("1.000.000"))
         << errors.Reports()[0].message;
 
-    // The range an overflow report gives, both of its ends.
+    // An overflow report quotes the field's text as it was typed, never regrouped, beside the
+    // range the learner needs.
     Type("99999999999", "0", "0");
     Click("RGB");
     ASSERT_EQ(errors.Reports().size(), 2u);
     const QString overflow = QString::fromStdString(errors.Reports()[1].message);
-    EXPECT_TRUE(overflow.contains("2.147.483.648") && overflow.contains("2.147.483.647"))
+    EXPECT_TRUE(overflow.contains("99999999999") && overflow.contains("255"))
         << overflow.toStdString();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +89,15 @@ TEST(MainWindow, ControlsAreWholeAndApartInsideTheWindow) {
     }
 }
 
+TEST(MainWindow, CannotBeMadeSmallerThanItsLayout) {
+    Form1 window;
+    window.show();
+    window.resize(400, 300);
+    EXPECT_EQ(window.size(), QSize(672, 566));
+    window.resize(900, 700);
+    EXPECT_EQ(window.size(), QSize(900, 700)) << "it can grow";
+}
+
 TEST(MainWindow, TabVisitsFieldsThenButtonsInTabIndexOrderAndNeverThePanels) {
     Form1 window;
     window.show();
@@ -166,7 +176,7 @@ TEST(Keyboard, ReturnInAFieldRunsNothingAndOnAButtonRunsItsCommand) {
     EXPECT_TRUE(reports.Reports().empty());
     QTest::keyClick(window.findChild<QPushButton*>("button1"), Qt::Key_Return);
     ASSERT_EQ(reports.Reports().size(), 1u) << "RGB reads the field";
-    EXPECT_EQ(reports.Reports()[0].heading, "Format error");
+    EXPECT_EQ(reports.Reports()[0].heading, "Not a whole number");
 }
 
 TEST(Keyboard, ShiftF1ShowsTheHintOfTheControlWithTheFocusAsItIsNow) {
@@ -215,4 +225,30 @@ TEST(Application, RunReturnsOnceTheWindowIsClosed) {
     QTimer::singleShot(0, &window, [&window] { window.close(); });
     Application::Run(window);
     EXPECT_FALSE(window.isVisible());
+}
+
+// ALFA plays for 12.8 seconds of pauses; closing the window in its first frames ends the program
+// long before that.
+TEST(Application, ClosingTheWindowDuringAlfaEndsTheProgramAtOnce) {
+    ErrorReportCapture reports;
+    Form1 window;
+    auto* alfa = window.findChild<QPushButton*>("button4");
+    bool alfaEnded = false;
+    QTimer::singleShot(0, &window, [&] {
+        alfa->click();
+        alfaEnded = true;
+    });
+    QTimer::singleShot(150, &window, [&window] { window.close(); });
+    // Should the program not end, the test fails instead of waiting for ever.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &QCoreApplication::quit);
+    giveUp.start(30000);
+    QElapsedTimer running;
+    running.start();
+    Application::Run(window);
+    EXPECT_TRUE(alfaEnded);
+    EXPECT_LT(running.elapsed(), 6000) << "ALFA played on behind the closed window";
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(reports.Reports().empty()) << "the user who closed the window is told nothing";
 }

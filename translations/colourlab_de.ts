@@ -13,12 +13,12 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
 <context>
     <name>Bitmap</name>
     <message>
-        <source>An image of %1 x %2 pixels cannot be made: each side must be at least 1 and the image at most %3 pixels.</source>
-        <translation>Ein Bild von %1 x %2 Pixeln lässt sich nicht anlegen: Jede Seite muss mindestens 1 sein und das Bild darf höchstens %3 Pixel haben.</translation>
+        <source>An image of %1 × %2 pixels cannot be made: each side must be at least 1 and the image at most %3 pixels.</source>
+        <translation>Ein Bild von %1 × %2 Pixeln lässt sich nicht anlegen: Jede Seite muss mindestens 1 sein und das Bild darf höchstens %3 Pixel haben.</translation>
     </message>
     <message>
-        <source>The pixel (%1, %2) lies outside the %3 x %4 image.</source>
-        <translation>Das Pixel (%1, %2) liegt außerhalb des Bildes von %3 x %4.</translation>
+        <source>The pixel (%1, %2) lies outside the %3 × %4 image.</source>
+        <translation>Das Pixel (%1, %2) liegt außerhalb des Bildes von %3 × %4.</translation>
     </message>
 </context>
 <context>
@@ -86,54 +86,50 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
 <context>
     <name>ColourModels</name>
     <message>
-        <source>The smallest component is 255, so the black part K is 255 and 255 - K is zero: the CMYK colour cannot be rescaled.</source>
-        <translation>Die kleinste Komponente ist 255, also ist der Schwarzanteil K 255 und 255 - K null: Die CMYK-Farbe lässt sich nicht neu skalieren.</translation>
+        <source>The smallest component is 255, so the black part K is 255 and 255 − K is zero: the CMYK colour cannot be rescaled.</source>
+        <translation>Die kleinste Komponente ist 255, also ist der Schwarzanteil K 255 und 255 − K null: Die CMYK-Farbe lässt sich nicht neu skalieren.</translation>
     </message>
 </context>
 <context>
     <name>ComponentEntry</name>
     <message>
-        <source>The %1 field holds %2, which is not a whole number. Type decimal digits with an optional sign, for example 128 or -5.</source>
-        <translation>Das %1 Feld enthält %2; das ist keine ganze Zahl. Geben Sie Dezimalziffern ein, wahlweise mit Vorzeichen, zum Beispiel 128 oder -5.</translation>
+        <source>%1 is empty. Type a whole number from 0 to 255 in it, such as 128.</source>
+        <translation>%1 ist leer. Geben Sie dort eine ganze Zahl von 0 bis 255 ein, etwa 128.</translation>
     </message>
     <message>
-        <source>first</source>
-        <translation>erste</translation>
+        <source>%1 holds %2, which is not a whole number. Type a whole number from 0 to 255 in it, in digits only, such as 128.</source>
+        <translation>%1 enthält %2; das ist keine ganze Zahl. Geben Sie dort eine ganze Zahl von 0 bis 255 ein, nur mit Ziffern, etwa 128.</translation>
     </message>
     <message>
-        <source>second</source>
-        <translation>zweite</translation>
-    </message>
-    <message>
-        <source>third</source>
-        <translation>dritte</translation>
-    </message>
-    <message>
-        <source>The %1 field holds %2, a number outside the range %3..%4.</source>
-        <translation>Das %1 Feld enthält %2, eine Zahl außerhalb des Bereichs %3 bis %4.</translation>
+        <source>%1 holds %2, a number far outside 0 to 255. Type a whole number from 0 to 255 in it.</source>
+        <translation>%1 enthält %2, eine Zahl weit außerhalb von 0 bis 255. Geben Sie dort eine ganze Zahl von 0 bis 255 ein.</translation>
     </message>
 </context>
 <context>
     <name>ErrorKind</name>
     <message>
-        <source>Format error</source>
-        <translation>Formatfehler</translation>
-    </message>
-    <message>
-        <source>Overflow error</source>
-        <translation>Überlauffehler</translation>
-    </message>
-    <message>
         <source>Division by zero</source>
         <translation>Division durch null</translation>
     </message>
     <message>
-        <source>Argument error</source>
-        <translation>Argumentfehler</translation>
-    </message>
-    <message>
         <source>Image error</source>
         <translation>Bildfehler</translation>
+    </message>
+    <message>
+        <source>Not a whole number</source>
+        <translation>Keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Number too big</source>
+        <translation>Zahl zu groß</translation>
+    </message>
+    <message>
+        <source>Value out of range</source>
+        <translation>Wert außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Colour channel out of range</source>
+        <translation>Farbkanal außerhalb des Bereichs</translation>
     </message>
 </context>
 <context>
@@ -160,30 +156,85 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
 </context>
 <context>
+    <name>FieldReports</name>
+    <message>
+        <source>The first field, red,</source>
+        <translation>Das erste Eingabefeld (Rot)</translation>
+    </message>
+    <message>
+        <source>The second field, green,</source>
+        <translation>Das zweite Eingabefeld (Grün)</translation>
+    </message>
+    <message>
+        <source>The third field, blue,</source>
+        <translation>Das dritte Eingabefeld (Blau)</translation>
+    </message>
+    <message>
+        <source>The first field, cyan,</source>
+        <translation>Das erste Eingabefeld (Cyan)</translation>
+    </message>
+    <message>
+        <source>The second field, magenta,</source>
+        <translation>Das zweite Eingabefeld (Magenta)</translation>
+    </message>
+    <message>
+        <source>The third field, yellow,</source>
+        <translation>Das dritte Eingabefeld (Gelb)</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but a colour channel must lie in 0 to 255. Type a number from 0 to 255 in it.</source>
+        <translation>%1 enthält %2, ein Farbkanal muss aber zwischen 0 und 255 liegen. Geben Sie dort eine Zahl von 0 bis 255 ein.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which gives a %3 channel of %4 (255 minus the field), but a channel must lie in 0 to 255. Type a number from 0 to 255 in it.</source>
+        <translation>%1 enthält %2; das ergibt für den Kanal %3 den Wert %4 (255 minus das Eingabefeld), ein Kanal muss aber zwischen 0 und 255 liegen. Geben Sie dort eine Zahl von 0 bis 255 ein.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which gives a %3 channel of %4 once the black part is taken out, but a channel must lie in 0 to 255. Type numbers from 0 to 255 in all three fields.</source>
+        <translation>%1 enthält %2; ohne den Schwarzanteil ergibt das für den Kanal %3 den Wert %4, ein Kanal muss aber zwischen 0 und 255 liegen. Geben Sie in alle drei Eingabefelder Zahlen von 0 bis 255 ein.</translation>
+    </message>
+    <message>
+        <source>Cyan, magenta and yellow all 255 make plain black, which has no CMYK form: its black part is 255, and 255 − 255 leaves nothing to divide the rest by. Type numbers from 0 to 255 in the three fields, at least one of them below 255.</source>
+        <translation>Cyan, Magenta und Gelb, alle 255, ergeben reines Schwarz, und das hat keine CMYK-Form: Sein Schwarzanteil ist 255, und 255 − 255 lässt nichts, durch das sich der Rest teilen ließe. Geben Sie in die drei Eingabefelder Zahlen von 0 bis 255 ein, mindestens eine davon unter 255.</translation>
+    </message>
+    <message>
+        <source>%1 holds 255, the smallest of the three fields, so the black part is 255, and 255 − 255 leaves nothing to divide the rest by. Type numbers from 0 to 255 in the three fields, at least one of them below 255.</source>
+        <translation>%1 enthält 255, den kleinsten der drei Werte; also ist der Schwarzanteil 255, und 255 − 255 lässt nichts, durch das sich der Rest teilen ließe. Geben Sie in die drei Eingabefelder Zahlen von 0 bis 255 ein, mindestens eine davon unter 255.</translation>
+    </message>
+</context>
+<context>
     <name>FieldsFromPixel</name>
     <message>
         <source>The whole-picture window put pixel (%1, %2), %3, into the fields as red %4, green %5 and blue %6: RGB fills the swatch with that colour.</source>
-        <translation>Das Fenster „Ganzes Bild“ hat das Pixel (%1, %2), %3, als Rot %4, Grün %5 und Blau %6 in die Felder geschrieben: RGB füllt das Farbfeld mit dieser Farbe.</translation>
+        <translation>Das Fenster „Ganzes Bild“ hat das Pixel (%1, %2), %3, als Rot %4, Grün %5 und Blau %6 in die Eingabefelder geschrieben: RGB füllt das Farbmuster mit dieser Farbe.</translation>
     </message>
     <message>
         <source>The whole-picture window put pixel (%1, %2), %3, into the fields as cyan %4, magenta %5 and yellow %6: CMY fills the swatch with that colour.</source>
-        <translation>Das Fenster „Ganzes Bild“ hat das Pixel (%1, %2), %3, als Cyan %4, Magenta %5 und Gelb %6 in die Felder geschrieben: CMY füllt das Farbfeld mit dieser Farbe.</translation>
+        <translation>Das Fenster „Ganzes Bild“ hat das Pixel (%1, %2), %3, als Cyan %4, Magenta %5 und Gelb %6 in die Eingabefelder geschrieben: CMY füllt das Farbmuster mit dieser Farbe.</translation>
     </message>
     <message>
         <source>Its alpha of %1 is left out: the swatch is opaque.</source>
-        <translation>Sein Alpha von %1 bleibt weg: Das Farbfeld ist deckend.</translation>
+        <translation>Sein Alpha von %1 bleibt weg: Das Farbmuster ist deckend.</translation>
     </message>
     <message>
         <source>%1 puts the colour shown here into the main window&apos;s fields as red, green and blue, for RGB; %2 as cyan, magenta and yellow, 255 minus each, for CMY.</source>
-        <translation>%1 schreibt die hier gezeigte Farbe als Rot, Grün und Blau in die Felder des Hauptfensters, für RGB; %2 als Cyan, Magenta und Gelb, je 255 minus den Kanal, für CMY.</translation>
+        <translation>%1 schreibt die hier gezeigte Farbe als Rot, Grün und Blau in die Eingabefelder des Hauptfensters, für RGB; %2 als Cyan, Magenta und Gelb, je 255 minus den Kanal, für CMY.</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
-    <message>
-        <source>a folder that no longer exists</source>
-        <translation>ein Ordner, den es nicht mehr gibt</translation>
-    </message>
     <message>
         <source>A whole number, such as 128 or -10; the colour&apos;s channels must end up in 0..255.</source>
         <translation>Eine ganze Zahl wie 128 oder -10; die Kanäle der Farbe müssen am Ende in 0..255 liegen.</translation>
@@ -218,23 +269,23 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
     <message>
         <source>Clears the panel, then fills the swatch with the three fields as red, green and blue.</source>
-        <translation>Leert die Fläche und füllt dann das Farbfeld mit den drei Feldern als Rot, Grün und Blau.</translation>
+        <translation>Leert die Farbfläche und füllt dann das Farbmuster mit den drei Eingabefeldern als Rot, Grün und Blau.</translation>
     </message>
     <message>
         <source>Fills the swatch with the three fields as cyan, magenta and yellow: each channel is 255 minus its component.</source>
-        <translation>Füllt das Farbfeld mit den drei Feldern als Cyan, Magenta und Gelb: Jeder Kanal ist 255 minus seine Komponente.</translation>
+        <translation>Füllt das Farbmuster mit den drei Eingabefeldern als Cyan, Magenta und Gelb: Jeder Kanal ist 255 minus seine Komponente.</translation>
     </message>
     <message>
         <source>Takes the black part, the smallest of the three fields, out of cyan, magenta and yellow, rescales the rest and fills the swatch with that CMY colour. The smallest must not be 255.</source>
-        <translation>Nimmt den Schwarzanteil, den kleinsten der drei Werte, aus Cyan, Magenta und Gelb heraus, skaliert den Rest neu und füllt das Farbfeld mit dieser CMY-Farbe. Der kleinste Wert darf nicht 255 sein.</translation>
+        <translation>Nimmt den Schwarzanteil, den kleinsten der drei Werte, aus Cyan, Magenta und Gelb heraus, skaliert den Rest neu und füllt das Farbmuster mit dieser CMY-Farbe. Der kleinste Wert darf nicht 255 sein.</translation>
     </message>
     <message>
         <source>Clears the panel and fades a green rectangle out over a blue swatch in 256 frames. Holds the window for about 13 seconds.</source>
-        <translation>Leert die Fläche und lässt ein grünes Rechteck über einem blauen Farbfeld in 256 Bildern verblassen. Hält das Fenster dabei etwa 13 Sekunden lang fest.</translation>
+        <translation>Leert die Farbfläche und lässt ein grünes Rechteck über einem blauen Farbmuster in 256 Bildern verblassen. Hält das Fenster dabei etwa 13 Sekunden lang fest.</translation>
     </message>
     <message>
         <source>Opens a colour dialog and draws an ellipse in the colour you pick beside the swatch; Cancel draws nothing.</source>
-        <translation>Öffnet einen Farbdialog und zeichnet neben dem Farbfeld eine Ellipse in der gewählten Farbe; Abbrechen zeichnet nichts.</translation>
+        <translation>Öffnet einen Farbdialog und zeichnet neben dem Farbmuster eine Ellipse in der gewählten Farbe; Abbrechen zeichnet nichts.</translation>
     </message>
     <message>
         <source>Image panel</source>
@@ -294,11 +345,15 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
     <message>
         <source>Put into the fields as &amp;RGB</source>
-        <translation>Als &amp;RGB in die Felder schreiben</translation>
+        <translation>Als &amp;RGB in die Eingabefelder schreiben</translation>
+    </message>
+    <message>
+        <source>Once Open, BW or Sepia shows a picture, a double-click or %1 shows it whole in a window of its own, and %2 copies it. Both are in its right-click menu, and in the menu that the Menu key or Shift+F10 opens on a button.</source>
+        <translation>Sobald Open, BW oder Sepia ein Bild zeigt, zeigt ein Doppelklick oder %1 es ganz in einem eigenen Fenster, und %2 kopiert es. Beides steht in ihrem Rechtsklickmenü und in dem Menü, das die Menütaste oder Umschalt+F10 auf einer Schaltfläche öffnet.</translation>
     </message>
     <message>
         <source>Put into the fields as C&amp;MY</source>
-        <translation>Als C&amp;MY in die Felder schreiben</translation>
+        <translation>Als C&amp;MY in die Eingabefelder schreiben</translation>
     </message>
 </context>
 <context>
@@ -310,6 +365,18 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     <message>
         <source>Loading &quot;%1&quot;: %2 of its %3 scans have been read. Escape stops it.</source>
         <translation>„%1“ wird geladen: %2 von %3 Scans sind gelesen. Escape bricht ab.</translation>
+    </message>
+    <message>
+        <source>ColourLab looks for %1 in the working directory, %2. Put a picture named %1 there, then try again.</source>
+        <translation>ColourLab sucht %1 im Arbeitsverzeichnis %2. Legen Sie dort ein Bild namens %1 ab und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>a folder that no longer exists</source>
+        <translation>ein Ordner, den es nicht mehr gibt</translation>
+    </message>
+    <message>
+        <source>The panel still shows the corner of the earlier picture, as the last BW or Sepia left it: it could not read its file, or was stopped. Those pixels are no longer held, so there is no pixel to read out, no picture to see whole and none to copy. Open, BW or Sepia reads the file again.</source>
+        <translation>Die Bildfläche zeigt noch die Ecke des vorigen Bildes, so wie das letzte BW oder Sepia sie hinterlassen hat: Es konnte seine Datei nicht lesen oder wurde angehalten. Diese Pixel werden nicht mehr aufbewahrt; es gibt also kein Pixel anzuzeigen, kein ganzes Bild zu sehen und keins zu kopieren. Open, BW oder Sepia liest die Datei erneut.</translation>
     </message>
 </context>
 <context>
@@ -395,8 +462,8 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>%1 MiB</translation>
     </message>
     <message>
-        <source>the image is %1 x %2 pixels, more than the %3 pixels (%4) an image may have here</source>
-        <translation>das Bild hat %1 x %2 Pixel, mehr als die %3 Pixel (%4), die ein Bild hier haben darf</translation>
+        <source>the image is %1 × %2 pixels, more than the %3 pixels (%4) an image may have here</source>
+        <translation>das Bild hat %1 × %2 Pixel, mehr als die %3 Pixel (%4), die ein Bild hier haben darf</translation>
     </message>
     <message>
         <source>the file has %1 bytes, more than the %2 an image file may have here</source>
@@ -570,7 +637,7 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
     <message>
         <source>Open, BW and Sepia show the picture from the panel&apos;s top-left corner, one pixel per image pixel.</source>
-        <translation>Open, BW und Sepia zeigen das Bild ab der linken oberen Ecke des Feldes, ein Pixel je Bildpixel.</translation>
+        <translation>Open, BW und Sepia zeigen das Bild ab der linken oberen Ecke der Bildfläche, ein Pixel je Bildpixel.</translation>
     </message>
     <message>
         <source>Shows %1 in grey, %2 × %3 pixels, from its top-left corner, one pixel per image pixel.</source>
@@ -622,6 +689,13 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
 </context>
 <context>
+    <name>QuotedText</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+</context>
+<context>
     <name>SwatchReadout</name>
     <message>
         <source>RGB: %1, %2, %3 · %4</source>
@@ -641,11 +715,11 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
     <message>
         <source>HSV: no hue (a grey), saturation 0%, value %1%</source>
-        <translation>HSV: kein Farbton (ein Grau), Sättigung 0 %, Hellwert %1 %</translation>
+        <translation>HSV: kein Farbton (ein Grau), Sättigung 0 %, Helligkeit %1 %</translation>
     </message>
     <message>
         <source>HSV: hue %1°, saturation %2%, value %3%</source>
-        <translation>HSV: Farbton %1°, Sättigung %2 %, Hellwert %3 %</translation>
+        <translation>HSV: Farbton %1°, Sättigung %2 %, Helligkeit %3 %</translation>
     </message>
     <message>
         <source>red = 255 − %1 = %2, green = 255 − %3 = %4, blue = 255 − %5 = %6</source>
@@ -681,39 +755,47 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
     </message>
     <message>
         <source>Shows the %1 × %2 swatch that RGB, CMY and CMYK fill at its top left, the fading green rectangle of ALFA and the ellipse that Color draws. After each of these, this text gives the colour drawn in RGB, CMY, CMYK and HSV.</source>
-        <translation>Zeigt das Farbfeld von %1 × %2, das RGB, CMY und CMYK oben links füllen, das verblassende grüne Rechteck von ALFA und die Ellipse, die Color zeichnet. Nach jedem dieser Befehle nennt dieser Text die gezeichnete Farbe in RGB, CMY, CMYK und HSV.</translation>
+        <translation>Zeigt das Farbmuster von %1 × %2, das RGB, CMY und CMYK oben links füllen, das verblassende grüne Rechteck von ALFA und die Ellipse, die Color zeichnet. Nach jedem dieser Befehle nennt dieser Text die gezeichnete Farbe in RGB, CMY, CMYK und HSV.</translation>
     </message>
     <message>
         <source>RGB fills the swatch with red %1, green %2 and blue %3.</source>
-        <translation>RGB füllt das Farbfeld mit Rot %1, Grün %2 und Blau %3.</translation>
+        <translation>RGB füllt das Farbmuster mit Rot %1, Grün %2 und Blau %3.</translation>
     </message>
     <message>
         <source>CMY fills the swatch with cyan %1, magenta %2 and yellow %3:</source>
-        <translation>CMY füllt das Farbfeld mit Cyan %1, Magenta %2 und Gelb %3:</translation>
+        <translation>CMY füllt das Farbmuster mit Cyan %1, Magenta %2 und Gelb %3:</translation>
     </message>
     <message>
         <source>The swatch is the CMY colour of %1, %2, %3:</source>
-        <translation>Das Farbfeld zeigt die CMY-Farbe von %1, %2, %3:</translation>
+        <translation>Das Farbmuster zeigt die CMY-Farbe von %1, %2, %3:</translation>
     </message>
     <message>
         <source>ALFA&apos;s last frame draws green of alpha 0 over the blue swatch, which lets none of the green through: where the two overlap, the panel shows the swatch&apos;s blue. The rest of the green rectangle stays opaque green.</source>
-        <translation>Das letzte Bild von ALFA zeichnet Grün mit Alpha 0 über das blaue Farbfeld, was nichts vom Grün durchlässt: Wo sich beide überdecken, zeigt die Fläche das Blau des Farbfelds. Der Rest des grünen Rechtecks bleibt deckend grün.</translation>
+        <translation>Das letzte Bild von ALFA zeichnet Grün mit Alpha 0 über das blaue Farbmuster, was nichts vom Grün durchlässt: Wo sich beide überdecken, zeigt die Farbfläche das Blau des Farbmusters. Der Rest des grünen Rechtecks bleibt deckend grün.</translation>
     </message>
     <message>
-        <source>Color draws the ellipse in the colour you picked.</source>
-        <translation>Color zeichnet die Ellipse in der gewählten Farbe.</translation>
+        <source>The ellipse, in the colour you picked in Color:</source>
+        <translation>Die Ellipse, in der Farbe, die Sie in Color gewählt haben:</translation>
+    </message>
+    <message>
+        <source>The panel shows no swatch, so Copy colour has nothing to copy.</source>
+        <translation>Die Farbfläche zeigt kein Farbmuster, also hat „Farbe kopieren“ nichts zu kopieren.</translation>
+    </message>
+    <message>
+        <source>The swatch, whose colour Copy colour copies as %1:</source>
+        <translation>Das Farbmuster, dessen Farbe „Farbe kopieren“ als %1 kopiert:</translation>
     </message>
     <message>
         <source>The swatch leaves the black part K = %1 out. The fields %2, %3, %4 lie outside 0..255, so they name no CMY colour that printing K over the swatch could give back.</source>
-        <translation>Das Farbfeld lässt den Schwarzanteil K = %1 weg. Die Felder %2, %3, %4 liegen außerhalb von 0..255, nennen also keine CMY-Farbe, die der Druck von K über das Farbfeld zurückgeben könnte.</translation>
+        <translation>Das Farbmuster lässt den Schwarzanteil K = %1 weg. Die Eingabefelder %2, %3, %4 liegen außerhalb von 0 bis 255, nennen also keine CMY-Farbe, die der Druck von K über das Farbmuster zurückgeben könnte.</translation>
     </message>
     <message>
         <source>K is 0: there is no black part to leave out, so the swatch is the CMY colour of the fields, red %1, green %2, blue %3.</source>
-        <translation>K ist 0: Es gibt keinen Schwarzanteil wegzulassen, also zeigt das Farbfeld die CMY-Farbe der Felder, Rot %1, Grün %2, Blau %3.</translation>
+        <translation>K ist 0: Es gibt keinen Schwarzanteil wegzulassen, also zeigt das Farbmuster die CMY-Farbe der Eingabefelder, Rot %1, Grün %2, Blau %3.</translation>
     </message>
     <message>
         <source>The swatch leaves the black part out: printing K = %1 over it would give back, to within the truncation, the CMY colour of the fields, %2, %3, %4, which is red %5, green %6, blue %7.</source>
-        <translation>Das Farbfeld lässt den Schwarzanteil weg: K = %1 darüber gedruckt ergäbe, bis auf das Abschneiden, wieder die CMY-Farbe der Felder, %2, %3, %4, also Rot %5, Grün %6, Blau %7.</translation>
+        <translation>Das Farbmuster lässt den Schwarzanteil weg: K = %1 darüber gedruckt ergäbe, bis auf das Abschneiden, wieder die CMY-Farbe der Eingabefelder, %2, %3, %4, also Rot %5, Grün %6, Blau %7.</translation>
     </message>
 </context>
 <context>

@@ -13,12 +13,12 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
 <context>
     <name>Bitmap</name>
     <message>
-        <source>An image of %1 x %2 pixels cannot be made: each side must be at least 1 and the image at most %3 pixels.</source>
-        <translation>No se puede crear una imagen de %1 x %2 píxeles: cada lado debe medir al menos 1 y la imagen puede tener como mucho %3 píxeles.</translation>
+        <source>An image of %1 × %2 pixels cannot be made: each side must be at least 1 and the image at most %3 pixels.</source>
+        <translation>No se puede crear una imagen de %1 × %2 píxeles: cada lado debe medir al menos 1 y la imagen puede tener como mucho %3 píxeles.</translation>
     </message>
     <message>
-        <source>The pixel (%1, %2) lies outside the %3 x %4 image.</source>
-        <translation>El píxel (%1, %2) está fuera de la imagen de %3 x %4.</translation>
+        <source>The pixel (%1, %2) lies outside the %3 × %4 image.</source>
+        <translation>El píxel (%1, %2) está fuera de la imagen de %3 × %4.</translation>
     </message>
 </context>
 <context>
@@ -86,54 +86,50 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
 <context>
     <name>ColourModels</name>
     <message>
-        <source>The smallest component is 255, so the black part K is 255 and 255 - K is zero: the CMYK colour cannot be rescaled.</source>
-        <translation>La componente más pequeña es 255, así que la parte negra K es 255 y 255 - K es cero: el color CMYK no se puede reescalar.</translation>
+        <source>The smallest component is 255, so the black part K is 255 and 255 − K is zero: the CMYK colour cannot be rescaled.</source>
+        <translation>La componente más pequeña es 255, así que la parte negra K es 255 y 255 − K es cero: el color CMYK no se puede reescalar.</translation>
     </message>
 </context>
 <context>
     <name>ComponentEntry</name>
     <message>
-        <source>The %1 field holds %2, which is not a whole number. Type decimal digits with an optional sign, for example 128 or -5.</source>
-        <translation>El %1 campo contiene %2, que no es un número entero. Escribe dígitos decimales con un signo opcional, por ejemplo 128 o -5.</translation>
+        <source>%1 is empty. Type a whole number from 0 to 255 in it, such as 128.</source>
+        <translation>%1 está vacío. Escriba en él un número entero de 0 a 255, como 128.</translation>
     </message>
     <message>
-        <source>first</source>
-        <translation>primer</translation>
+        <source>%1 holds %2, which is not a whole number. Type a whole number from 0 to 255 in it, in digits only, such as 128.</source>
+        <translation>%1 contiene %2, que no es un número entero. Escriba en él un número entero de 0 a 255, solo con cifras, como 128.</translation>
     </message>
     <message>
-        <source>second</source>
-        <translation>segundo</translation>
-    </message>
-    <message>
-        <source>third</source>
-        <translation>tercer</translation>
-    </message>
-    <message>
-        <source>The %1 field holds %2, a number outside the range %3..%4.</source>
-        <translation>El %1 campo contiene %2, un número fuera del intervalo de %3 a %4.</translation>
+        <source>%1 holds %2, a number far outside 0 to 255. Type a whole number from 0 to 255 in it.</source>
+        <translation>%1 contiene %2, un número muy fuera de 0 a 255. Escriba en él un número entero de 0 a 255.</translation>
     </message>
 </context>
 <context>
     <name>ErrorKind</name>
     <message>
-        <source>Format error</source>
-        <translation>Error de formato</translation>
-    </message>
-    <message>
-        <source>Overflow error</source>
-        <translation>Error de desbordamiento</translation>
-    </message>
-    <message>
         <source>Division by zero</source>
         <translation>División por cero</translation>
     </message>
     <message>
-        <source>Argument error</source>
-        <translation>Error de argumento</translation>
-    </message>
-    <message>
         <source>Image error</source>
         <translation>Error de imagen</translation>
+    </message>
+    <message>
+        <source>Not a whole number</source>
+        <translation>No es un número entero</translation>
+    </message>
+    <message>
+        <source>Number too big</source>
+        <translation>Número demasiado grande</translation>
+    </message>
+    <message>
+        <source>Value out of range</source>
+        <translation>Valor fuera de rango</translation>
+    </message>
+    <message>
+        <source>Colour channel out of range</source>
+        <translation>Canal de color fuera de rango</translation>
     </message>
 </context>
 <context>
@@ -160,6 +156,65 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     </message>
 </context>
 <context>
+    <name>FieldReports</name>
+    <message>
+        <source>The first field, red,</source>
+        <translation>El primer campo, rojo,</translation>
+    </message>
+    <message>
+        <source>The second field, green,</source>
+        <translation>El segundo campo, verde,</translation>
+    </message>
+    <message>
+        <source>The third field, blue,</source>
+        <translation>El tercer campo, azul,</translation>
+    </message>
+    <message>
+        <source>The first field, cyan,</source>
+        <translation>El primer campo, cian,</translation>
+    </message>
+    <message>
+        <source>The second field, magenta,</source>
+        <translation>El segundo campo, magenta,</translation>
+    </message>
+    <message>
+        <source>The third field, yellow,</source>
+        <translation>El tercer campo, amarillo,</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but a colour channel must lie in 0 to 255. Type a number from 0 to 255 in it.</source>
+        <translation>%1 contiene %2, pero un canal de color debe estar entre 0 y 255. Escriba en él un número de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which gives a %3 channel of %4 (255 minus the field), but a channel must lie in 0 to 255. Type a number from 0 to 255 in it.</source>
+        <translation>%1 contiene %2, lo que da al canal %3 el valor %4 (255 menos el campo), pero un canal debe estar entre 0 y 255. Escriba en él un número de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which gives a %3 channel of %4 once the black part is taken out, but a channel must lie in 0 to 255. Type numbers from 0 to 255 in all three fields.</source>
+        <translation>%1 contiene %2, lo que, quitada la parte negra, da al canal %3 el valor %4, pero un canal debe estar entre 0 y 255. Escriba números de 0 a 255 en los tres campos.</translation>
+    </message>
+    <message>
+        <source>Cyan, magenta and yellow all 255 make plain black, which has no CMYK form: its black part is 255, and 255 − 255 leaves nothing to divide the rest by. Type numbers from 0 to 255 in the three fields, at least one of them below 255.</source>
+        <translation>Cian, magenta y amarillo, todos a 255, dan negro puro, que no tiene forma CMYK: su parte negra es 255, y 255 − 255 no deja nada por lo que dividir el resto. Escriba números de 0 a 255 en los tres campos, al menos uno de ellos menor que 255.</translation>
+    </message>
+    <message>
+        <source>%1 holds 255, the smallest of the three fields, so the black part is 255, and 255 − 255 leaves nothing to divide the rest by. Type numbers from 0 to 255 in the three fields, at least one of them below 255.</source>
+        <translation>%1 contiene 255, el menor de los tres campos, así que la parte negra es 255, y 255 − 255 no deja nada por lo que dividir el resto. Escriba números de 0 a 255 en los tres campos, al menos uno de ellos menor que 255.</translation>
+    </message>
+</context>
+<context>
     <name>FieldsFromPixel</name>
     <message>
         <source>The whole-picture window put pixel (%1, %2), %3, into the fields as red %4, green %5 and blue %6: RGB fills the swatch with that colour.</source>
@@ -180,10 +235,6 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
 </context>
 <context>
     <name>Form1</name>
-    <message>
-        <source>a folder that no longer exists</source>
-        <translation>una carpeta que ya no existe</translation>
-    </message>
     <message>
         <source>A whole number, such as 128 or -10; the colour&apos;s channels must end up in 0..255.</source>
         <translation>Un número entero, como 128 o -10; los canales del color deben quedar en 0..255.</translation>
@@ -297,6 +348,10 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>Poner en los campos como &amp;RGB</translation>
     </message>
     <message>
+        <source>Once Open, BW or Sepia shows a picture, a double-click or %1 shows it whole in a window of its own, and %2 copies it. Both are in its right-click menu, and in the menu that the Menu key or Shift+F10 opens on a button.</source>
+        <translation>En cuanto Open, BW o Sepia muestre una imagen, un doble clic o %1 la muestra entera en una ventana propia, y %2 la copia. Ambas órdenes están en su menú del botón derecho y en el menú que abre la tecla de menú o Mayús+F10 sobre un botón.</translation>
+    </message>
+    <message>
         <source>Put into the fields as C&amp;MY</source>
         <translation>Poner en los campos como C&amp;MY</translation>
     </message>
@@ -310,6 +365,18 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     <message>
         <source>Loading &quot;%1&quot;: %2 of its %3 scans have been read. Escape stops it.</source>
         <translation>Cargando «%1»: se han leído %2 de sus %3 barridos. Escape lo detiene.</translation>
+    </message>
+    <message>
+        <source>ColourLab looks for %1 in the working directory, %2. Put a picture named %1 there, then try again.</source>
+        <translation>ColourLab busca %1 en el directorio de trabajo, %2. Ponga allí una imagen llamada %1 y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>a folder that no longer exists</source>
+        <translation>una carpeta que ya no existe</translation>
+    </message>
+    <message>
+        <source>The panel still shows the corner of the earlier picture, as the last BW or Sepia left it: it could not read its file, or was stopped. Those pixels are no longer held, so there is no pixel to read out, no picture to see whole and none to copy. Open, BW or Sepia reads the file again.</source>
+        <translation>El panel aún muestra la esquina de la imagen anterior, tal como la dejó el último BW o Sepia: no pudo leer su archivo o se detuvo. Esos píxeles ya no se guardan, así que no hay píxel que describir, ni imagen que ver entera ni que copiar. Open, BW o Sepia vuelven a leer el archivo.</translation>
     </message>
 </context>
 <context>
@@ -395,8 +462,8 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>%1 MiB</translation>
     </message>
     <message>
-        <source>the image is %1 x %2 pixels, more than the %3 pixels (%4) an image may have here</source>
-        <translation>la imagen tiene %1 x %2 píxeles, más de los %3 píxeles (%4) que una imagen puede tener aquí</translation>
+        <source>the image is %1 × %2 pixels, more than the %3 pixels (%4) an image may have here</source>
+        <translation>la imagen tiene %1 × %2 píxeles, más de los %3 píxeles (%4) que una imagen puede tener aquí</translation>
     </message>
     <message>
         <source>the file has %1 bytes, more than the %2 an image file may have here</source>
@@ -622,6 +689,13 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
     </message>
 </context>
 <context>
+    <name>QuotedText</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+</context>
+<context>
     <name>SwatchReadout</name>
     <message>
         <source>RGB: %1, %2, %3 · %4</source>
@@ -700,8 +774,16 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>El último fotograma de ALFA dibuja verde con alfa 0 sobre la muestra azul, lo que no deja pasar nada del verde: donde se solapan, el panel muestra el azul de la muestra. El resto del rectángulo verde sigue siendo verde opaco.</translation>
     </message>
     <message>
-        <source>Color draws the ellipse in the colour you picked.</source>
-        <translation>Color dibuja la elipse del color que elegiste.</translation>
+        <source>The ellipse, in the colour you picked in Color:</source>
+        <translation>La elipse, en el color que eligió en Color:</translation>
+    </message>
+    <message>
+        <source>The panel shows no swatch, so Copy colour has nothing to copy.</source>
+        <translation>En el panel no hay ninguna muestra, así que «Copiar el color» no tiene nada que copiar.</translation>
+    </message>
+    <message>
+        <source>The swatch, whose colour Copy colour copies as %1:</source>
+        <translation>La muestra, cuyo color copia «Copiar el color» como %1:</translation>
     </message>
     <message>
         <source>The swatch leaves the black part K = %1 out. The fields %2, %3, %4 lie outside 0..255, so they name no CMY colour that printing K over the swatch could give back.</source>

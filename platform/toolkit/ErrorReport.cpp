@@ -2,9 +2,12 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <new>
 
+#include "platform/toolkit/Form.h"
 #include "platform/types/Errors.h"
 #include "platform/types/Translation.h"
 #include "platform/types/Waiting.h"
@@ -17,15 +20,18 @@ ErrorReport ReportOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const CommandError& commandError) {
-        return {Translate("ErrorKind", commandError.Kind()), commandError.what()};
+        return {Translate("ErrorKind", commandError.Kind()), commandError.what(),
+                commandError.FieldToMend()};
     } catch (const std::bad_alloc&) {
         return {Translate("ErrorReport", "Out of memory"),
-                Translate("ErrorReport", "There is not enough memory to finish the command.")};
+                Translate("ErrorReport", "There is not enough memory to finish the command."),
+                std::nullopt};
     } catch (const std::exception& other) {
-        return {Translate("ErrorReport", "Unexpected error"), other.what()};
+        return {Translate("ErrorReport", "Unexpected error"), other.what(), std::nullopt};
     } catch (...) {
         return {Translate("ErrorReport", "Unexpected error"),
-                Translate("ErrorReport", "The command failed for an unknown reason.")};
+                Translate("ErrorReport", "The command failed for an unknown reason."),
+                std::nullopt};
     }
 }
 
@@ -40,6 +46,21 @@ void DescribeForScreenReaders(QMessageBox& box, const QString& message) {
     }
     for (QDialogButtonBox* buttons : box.findChildren<QDialogButtonBox*>()) {
         buttons->setFocusProxy(nullptr);
+    }
+}
+
+// Once the report is closed, the field to mend takes the focus from the control that had it, its
+// text selected so that what is typed replaces it.
+void FocusFieldToMend(QWidget* window, const ErrorReport& report) {
+    const auto* form = dynamic_cast<const Form*>(window);
+    if (form == nullptr || !report.fieldToMend ||
+        *report.fieldToMend >= form->FieldsToMend().size()) {
+        return;
+    }
+    QWidget* field = form->FieldsToMend()[*report.fieldToMend];
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        line->selectAll();
     }
 }
 
@@ -64,11 +85,13 @@ void RunReportingErrors(QWidget* window, const std::function<void()>& command) {
         // report.
     } catch (...) {
         const ErrorReport report = ReportOf(std::current_exception());
+        const QPointer<QWidget> stillThere = window;
         if (capture != nullptr) {
             capture->reports_.push_back(report);
         } else {
             Show(window, report);
         }
+        FocusFieldToMend(stillThere, report);
     }
 }
 

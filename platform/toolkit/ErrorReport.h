@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +12,16 @@ class QWidget;
 struct ErrorReport {
     std::string heading;
     std::string message;
+    // The component field to mend (0 for the first), for an error about what the user typed.
+    std::optional<std::size_t> fieldToMend;
 };
 
 // Runs a command; an error escaping it is reported in a message box over the window, and the
 // program goes on. This is the one place where a command's errors reach the user: elsewhere they
 // are only turned into one of the named kinds, or carried back to the command from a thread or
-// the decoder process, and main prints the one that keeps the program from starting.
+// the decoder process, and main prints the one that keeps the program from starting. Once the
+// report is closed, the field to mend, if the error names one and the window is a Form with
+// fields to mend, has the focus with its text selected; otherwise the focus is back where it was.
 void RunReportingErrors(QWidget* window, const std::function<void()>& command);
 
 // While it lives, reports are collected here instead of being shown, so that tests can check

@@ -24,6 +24,9 @@ void Form::ControlCollection::Add(QWidget& control) {
 }
 
 void Form::ResumeLayout(bool) {
+    // Every control has a fixed place in the size the layout was made for: a smaller window would
+    // hide some of them.
+    setMinimumSize(size());
     // Controls that share a tab index are visited in the order they were added.
     readingOrder_ = added_;
     std::ranges::stable_sort(readingOrder_, {}, TabIndex);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/types/Geometry.h"
@@ -36,7 +37,8 @@ public:
     // Qt lays out nothing by itself here (every control has a fixed place), so suspending and
     // resuming only brackets the set-up. Resuming applies the keyboard order of the tab indices
     // and gives the focus to the first control in it, which takes the keyboard as soon as the
-    // window is active.
+    // window is active; and it makes the window's size, which the layout was made for, the
+    // smallest the window can be given.
     void SuspendLayout() {}
     void ResumeLayout(bool performLayout);
     // Every control by rising tab index, panels included; those that share one in the order
@@ -48,6 +50,11 @@ public:
     // anywhere in the window.
     void AddMenuItem(MenuItem& item);
 
+    // The fields that an error about what the user typed names by their place (0 for the first);
+    // the one it names takes the focus once the report is closed.
+    void SetFieldsToMend(std::vector<QWidget*> fields) { fieldsToMend_ = std::move(fields); }
+    const std::vector<QWidget*>& FieldsToMend() const { return fieldsToMend_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -55,5 +62,6 @@ private:
     ControlCollection controls_{*this};
     std::vector<QWidget*> added_;
     std::vector<QWidget*> readingOrder_;
+    std::vector<QWidget*> fieldsToMend_;
     Size autoScaleBaseSize_{0, 0};
 };

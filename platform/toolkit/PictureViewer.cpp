@@ -1,5 +1,6 @@
 #include "platform/toolkit/PictureViewer.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLocale>
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -25,6 +27,8 @@ constexpr double LargestShownSide = 1 << 30;
 constexpr QSize SmallestWindow{240, 160};
 // How far Shift with an arrow key moves the probe, in image pixels.
 constexpr int LongProbeStep = 10;
+// How far the probe's outline reaches beyond its pixel, in window pixels.
+constexpr int ProbeOutline = 2;
 
 // The keys of the window, said after the probe's readout.
 std::string KeysText() {
@@ -44,9 +48,19 @@ std::string PercentText(double zoom) {
         .toStdString();
 }
 
+// Screen readers meet the viewer as the window it is, not as the scroll area it is made of.
+QAccessibleInterface* ViewerInterface(const QString&, QObject* object) {
+    if (auto* viewer = dynamic_cast<PictureViewer*>(object)) {
+        return new QAccessibleWidget(viewer, QAccessible::Window);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 PictureViewer::PictureViewer() {
+    [[maybe_unused]] static const bool installed =
+        (QAccessible::installFactory(ViewerInterface), true);
     setAttribute(Qt::WA_QuitOnClose, false);  // the main window alone ends the program
     setFrameShape(QFrame::NoFrame);
     viewport()->setBackgroundRole(QPalette::Window);
@@ -68,7 +82,7 @@ PictureViewer::PictureViewer() {
     AddOwnItem(actualSize_, Translatable("PictureViewer", "&Actual size"),
                {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] {
                    fitting_ = false;
-                   ZoomTo(1, QRectF(viewport()->rect()).center());
+                   ZoomTo(1, KeyboardZoomAnchor());
                });
     AddOwnItem(fitToWindow_, Translatable("PictureViewer", "&Fit to window"),
                {QKeySequence(Qt::CTRL | Qt::Key_9)}, [this] { Fit(); });
@@ -89,9 +103,7 @@ void PictureViewer::SetPicture(const Bitmap* picture, PixelReadout readout) {
     picture_ = picture;
     readout_ = std::move(readout);
     pictureSize_ = picture != nullptr ? QSize(picture->Width(), picture->Height()) : QSize();
-    if (fitting_) {
-        zoom_ = FitZoom();
-    }
+    // The zoom is the user's: a new picture, after BW say, is shown as the last one was.
     zoom_ = std::min(zoom_, MaxZoom());
     if (!pictureSize_.isEmpty()) {
         probe_ = QPoint(std::min(probe_.x(), pictureSize_.width() - 1),
@@ -121,10 +133,22 @@ void PictureViewer::Open() {
         size.scale(room, Qt::KeepAspectRatio);
     }
     size = size.expandedTo(SmallestWindow);
-    // The readout's line lies under the picture, beside the room the picture fits in.
+    // The readout's line lies under the picture, beside the room the picture fits in, with room
+    // for a pixel's readout from the start: a readout that grows takes no room from the picture.
     resize(size);
+    readoutRoom_ = ReadoutHeight(PixelReadoutSample());
     PlaceReadoutLine();
-    resize(size + QSize(0, viewportMargins().bottom()));
+    // The picture and its readout together keep to the room, however many lines the readout
+    // wraps to in a narrow window.
+    const int readoutHeight = viewportMargins().bottom();
+    size.setHeight(std::max(SmallestWindow.height() / 2,
+                            std::min(size.height(), room.height() - readoutHeight)));
+    resize(size + QSize(0, readoutHeight));
+    // In the middle of the screen, whatever the window system would choose: the window is sized
+    // to fit the screen, and so lies wholly on it.
+    QRect placed(QPoint(), this->size());
+    placed.moveCenter(screen->availableGeometry().center());
+    move(placed.topLeft());
     Fit();
     show();
     activateWindow();
@@ -167,7 +191,9 @@ void PictureViewer::MoveProbe(QPoint pixel) {
 }
 
 void PictureViewer::ScrollToProbe() {
-    const QRectF area = PixelArea(probe_);
+    // The whole outline that marks the pixel, two window pixels around it.
+    const QRectF area =
+        PixelArea(probe_).adjusted(-ProbeOutline, -ProbeOutline, ProbeOutline, ProbeOutline);
     const QRect window = viewport()->rect();
     const auto scrollBy = [](QScrollBar* bar, double before, double after, int side) {
         if (before < 0) {
@@ -203,20 +229,43 @@ void PictureViewer::ReadProbe() {
     PlaceReadoutLine();
 }
 
-void PictureViewer::PlaceReadoutLine() {
+QString PictureViewer::PixelReadoutSample() const {
+    // Pixels' readouts have the same lines, but for a few that explain their grey level.
+    return picture_ != nullptr && readout_ ? QString::fromStdString(readout_({0, 0}))
+                                           : readoutLine_.text();
+}
+
+int PictureViewer::ReadoutLineWidth() const {
     // Laid out as if a scroll bar showed beside it, whether or not one does, so that the line's
     // height does not change with the zoom.
-    const int lineWidth = width() - verticalScrollBar()->sizeHint().width();
-    // Readouts differ in their number of lines. The line keeps the height of the tallest one
-    // at this width, so that the picture does not move under the pointer from pixel to pixel.
-    if (lineWidth != readoutWidth_) {
-        readoutWidth_ = lineWidth;
+    return width() - verticalScrollBar()->sizeHint().width();
+}
+
+int PictureViewer::ReadoutHeight(const QString& text) const {
+    if (text.isEmpty()) {
+        return 0;
+    }
+    const int lineWidth = ReadoutLineWidth();
+    if (text == readoutLine_.text()) {
+        return readoutLine_.heightForWidth(lineWidth);
+    }
+    QLabel measured(text);
+    measured.setWordWrap(true);
+    measured.setMargin(readoutLine_.margin());
+    measured.setFont(readoutLine_.font());
+    return measured.heightForWidth(lineWidth);
+}
+
+void PictureViewer::PlaceReadoutLine() {
+    // Readouts differ in their number of lines. The line keeps the height of the tallest one at
+    // this width, and at least the room kept for it when the window opened, so that the picture
+    // does not move under the pointer from pixel to pixel.
+    if (ReadoutLineWidth() != readoutWidth_) {
+        readoutWidth_ = ReadoutLineWidth();
         readoutHeight_ = 0;
     }
-    if (!readoutLine_.text().isEmpty()) {
-        readoutHeight_ = std::max(readoutHeight_, readoutLine_.heightForWidth(lineWidth));
-    }
-    const int height = readoutLine_.text().isEmpty() ? 0 : readoutHeight_;
+    readoutHeight_ = std::max(readoutHeight_, ReadoutHeight(readoutLine_.text()));
+    const int height = readoutLine_.text().isEmpty() ? 0 : std::max(readoutRoom_, readoutHeight_);
     if (height != viewportMargins().bottom()) {
         setViewportMargins(0, 0, 0, height);
     }
@@ -230,6 +279,7 @@ QRectF PictureViewer::PixelArea(QPoint pixel) const {
 
 void PictureViewer::Fit() {
     fitting_ = true;
+    fittedFor_ = size();
     zoom_ = FitZoom();
     Relayout();
 }
@@ -248,7 +298,12 @@ void PictureViewer::ZoomTo(double zoom, QPointF anchor) {
 
 void PictureViewer::ZoomBy(double factor) {
     fitting_ = false;
-    ZoomTo(zoom_ * factor, QRectF(viewport()->rect()).center());
+    ZoomTo(zoom_ * factor, KeyboardZoomAnchor());
+}
+
+QPointF PictureViewer::KeyboardZoomAnchor() const {
+    // The probe stays where it is on the screen, as the pointer's point does when the wheel zooms.
+    return probeShown_ ? PixelArea(probe_).center() : QRectF(viewport()->rect()).center();
 }
 
 double PictureViewer::FitZoom() const {
@@ -317,7 +372,8 @@ void PictureViewer::paintEvent(QPaintEvent* event) {
         painter.setPen(Qt::black);
         painter.drawRect(pixel.adjusted(-1, -1, 0, 0));
         painter.setPen(Qt::white);
-        painter.drawRect(pixel.adjusted(-2, -2, 1, 1));
+        painter.drawRect(
+            pixel.adjusted(-ProbeOutline, -ProbeOutline, ProbeOutline - 1, ProbeOutline - 1));
     }
 }
 
@@ -345,9 +401,24 @@ QImage PictureViewer::ShownPart(QRect area) const {
     return shown;
 }
 
+void PictureViewer::closeEvent(QCloseEvent* event) {
+    QAbstractScrollArea::closeEvent(event);
+    // A hidden window still counts among the program's windows for screen readers, which would
+    // list it as if it were open: its window-system window goes once it has closed, and is made
+    // afresh when it opens again.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible()) {
+            destroy();
+        }
+    });
+}
+
 void PictureViewer::resizeEvent(QResizeEvent*) {
     PlaceReadoutLine();
-    if (fitting_) {
+    // Refitted only when the user resizes the window, not when the readout's line takes more
+    // room from the picture.
+    if (fitting_ && size() != fittedFor_) {
+        fittedFor_ = size();
         zoom_ = FitZoom();
     }
     Relayout();

@@ -20,6 +20,8 @@
 // zoom; a smaller picture lies in the middle. A probe reads one pixel at a time: the pointer or
 // the arrow keys (with Shift, 10 pixels at a step) move it, a thin outline marks its pixel at any
 // zoom, and the pixel's readout shows in a line under the picture and is told to screen readers.
+// Only the user changes the zoom: neither a new picture nor a longer readout does. Screen readers
+// meet it as a window, while it is open.
 class PictureViewer : public QAbstractScrollArea {
 public:
     using PixelReadout = std::function<std::string(Point)>;
@@ -43,6 +45,7 @@ public:
     std::optional<Point> Probe() const;
 
 private:
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -56,8 +59,18 @@ private:
     void ReadProbe();
     // Enables the probe's items while it shows on a picture.
     void EnableProbeItems();
-    // Makes room under the picture for the readout's lines.
+    // Makes room under the picture for the readout's lines: the tallest readout's at this width,
+    // and at least readoutRoom_.
     void PlaceReadoutLine();
+    // A pixel's readout, as the probe's would read, or what the line says without a picture.
+    QString PixelReadoutSample() const;
+    // The width the readout's line is laid out at.
+    int ReadoutLineWidth() const;
+    // The height the readout's line needs for `text` at that width.
+    int ReadoutHeight(const QString& text) const;
+    // Where keyboard zoom keeps the picture's point: the probe's pixel once it shows, else the
+    // middle of the window.
+    QPointF KeyboardZoomAnchor() const;
     // Where the picture's pixel lies in the window, at the current zoom.
     QRectF PixelArea(QPoint pixel) const;
     void Fit();
@@ -83,7 +96,9 @@ private:
     int readoutWidth_ = 0;   // the line's width, for which
     int readoutHeight_ = 0;  // it has the height of the tallest readout so far
     double zoom_ = 1;
-    bool fitting_ = true;  // refits as the window is resized, until the user zooms
+    bool fitting_ = true;  // refits as the user resizes the window, until the user zooms
+    QSize fittedFor_;      // the window's size when the zoom was last fitted
+    int readoutRoom_ = 0;  // the room kept for the readout's line since the window opened
     QString noPictureText_;
     MenuItem zoomIn_;
     MenuItem zoomOut_;

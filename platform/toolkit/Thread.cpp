@@ -89,6 +89,39 @@ private:
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
 };
 
+// While it lives, a window whose closing ends the program (the main window) closing ends the
+// event loop of a pause, so that a long command stops there instead of playing on behind a closed
+// window.
+class ClosingEndsPause : public QObject {
+public:
+    explicit ClosingEndsPause(QEventLoop& pause) : pause_(pause) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~ClosingEndsPause() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ClosingEndsPause(const ClosingEndsPause&) = delete;
+    ClosingEndsPause& operator=(const ClosingEndsPause&) = delete;
+
+    // Whether such a window was closed: the close was not refused.
+    bool WindowClosed() const { return closing_ && !closing_->isVisible(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close) {
+            return false;
+        }
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window != nullptr && window->isWindow() && window->testAttribute(Qt::WA_QuitOnClose)) {
+            closing_ = window;
+            pause_.quit();  // once the window has handled the close
+        }
+        return false;
+    }
+
+private:
+    QEventLoop& pause_;
+    QPointer<QWidget> closing_;
+};
+
 }  // namespace
 
 void SetCurrentThreadApartmentState(ApartmentState) {}
@@ -102,9 +135,13 @@ void Sleep(std::uint32_t milliseconds) {
         return;
     }
     QEventLoop pause;
+    const ClosingEndsPause closing(pause);
     QTimer::singleShot(std::chrono::milliseconds(milliseconds), Qt::PreciseTimer, &pause,
                        &QEventLoop::quit);
     pause.exec(QEventLoop::ExcludeUserInputEvents);
+    if (closing.WindowClosed()) {
+        throw WaitStopped();
+    }
 }
 
 void RunKeepingWindowDrawn(const std::function<void(const StopRequest&)>& work) {

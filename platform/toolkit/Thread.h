@@ -15,6 +15,8 @@ void SetCurrentThreadApartmentState(ApartmentState state);
 // Holds the UI thread for the given time. The window keeps answering the window system
 // meanwhile (repaints, the desktop's liveness checks), but user input waits until it is over; a
 // command that a screen reader asks for meanwhile waits until the running one ends (RunCommand).
+// Closing the main window meanwhile ends the pause at once with WaitStopped, so that the command
+// stops and the program ends without playing the command out.
 void Sleep(std::uint32_t milliseconds);
 
 // Runs work that waits for another process on a thread of its own while the UI thread goes on

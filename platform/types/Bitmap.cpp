@@ -44,7 +44,7 @@ Bitmap::Bitmap(std::int32_t width, std::int32_t height, UnsetPixels)
     if (width < 1 || height < 1 || std::int64_t{width} * height > MaxPixels) {
         throw ArgumentError(
             FillIn(Translate("Bitmap",
-                             "An image of %1 x %2 pixels cannot be made: each "
+                             "An image of %1 × %2 pixels cannot be made: each "
                              "side must be at least 1 and the image at most %3 "
                              "pixels."),
                    {WholeNumber(width, UserNumberFormat()), WholeNumber(height, UserNumberFormat()),
@@ -88,7 +88,7 @@ std::size_t Bitmap::RowOffset(std::int32_t y) const {
 std::size_t Bitmap::CheckedIndex(std::int32_t x, std::int32_t y) const {
     if (x < 0 || x >= width_ || y < 0 || y >= height_) {
         throw ArgumentError(FillIn(
-            Translate("Bitmap", "The pixel (%1, %2) lies outside the %3 x %4 image."),
+            Translate("Bitmap", "The pixel (%1, %2) lies outside the %3 × %4 image."),
             {WholeNumber(x, UserNumberFormat()), WholeNumber(y, UserNumberFormat()),
              WholeNumber(width_, UserNumberFormat()), WholeNumber(height_, UserNumberFormat())}));
     }

@@ -10,7 +10,7 @@ namespace {
 
 std::uint32_t CheckedChannel(const char* name, std::int32_t value) {
     if (value < 0 || value > 255) {
-        throw ArgumentError(
+        throw ChannelRangeError(
             FillIn(Translate("Color", "The %1 channel must lie in 0..255, but it is %2."),
                    {Translate("Color", name), WholeNumber(value, UserNumberFormat())}));
     }

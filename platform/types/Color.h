@@ -6,9 +6,10 @@
 // A colour with 8-bit alpha, red, green and blue channels, held as one 0xAARRGGBB word.
 class Color {
 public:
-    // An opaque colour; throws ArgumentError when a channel lies outside 0..255.
+    // An opaque colour; throws ChannelRangeError (an ArgumentError) when a channel
+    // lies outside 0..255.
     static Color FromArgb(std::int32_t r, std::int32_t g, std::int32_t b);
-    // A colour with the given alpha (alpha first); throws ArgumentError likewise.
+    // A colour with the given alpha (alpha first); throws likewise.
     static Color FromArgb(std::int32_t a, std::int32_t r, std::int32_t g, std::int32_t b);
     // The colour a 0xAARRGGBB word holds; every word is a valid colour.
     static constexpr Color FromWord(std::uint32_t argb) { return Color(argb); }

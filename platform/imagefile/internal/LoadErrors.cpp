@@ -71,7 +71,7 @@ std::string JpegKindText(const DecodeFailure& failure) {
 ImageLoadError TooManyPixels(const std::string& path, std::uint64_t width, std::uint64_t height) {
     return TooLarge(
         path, FillIn(Translate("LoadErrors",
-                               "the image is %1 x %2 pixels, more than the %3 "
+                               "the image is %1 × %2 pixels, more than the %3 "
                                "pixels (%4) an image may have here"),
                      {Number(width), Number(height), Number(static_cast<std::uint64_t>(MaxPixels)),
                       MiBText(static_cast<std::uint64_t>(BitmapBytes(MaxPixels, 1)))}));
