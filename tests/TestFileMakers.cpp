@@ -490,3 +490,72 @@ std::uint32_t X10XbmColour(int width, int x, int y) {
     const int word = y * ((width + 15) / 16) + x / 16;
     return (word * 0x9e37 % 65536 >> (x % 16) & 1) != 0 ? 0xff000000u : 0xffffffffu;
 }
+
+QByteArray BmpOf(const BmpParts& parts) {
+    QByteArray info;
+    AppendLittle(info, static_cast<std::uint32_t>(parts.headerBytes), 4);
+    const bool core = parts.headerBytes == 12;
+    AppendLittle(info, static_cast<std::uint32_t>(parts.width), core ? 2 : 4);
+    AppendLittle(info, static_cast<std::uint32_t>(parts.height), core ? 2 : 4);
+    AppendLittle(info, static_cast<std::uint32_t>(parts.planes), 2);
+    AppendLittle(info, static_cast<std::uint32_t>(parts.bits), 2);
+    if (!core) {
+        AppendLittle(info, static_cast<std::uint32_t>(parts.compression), 4);
+        AppendLittle(info, static_cast<std::uint32_t>(parts.data.size()), 4);
+        AppendLittle(info, 2835, 4);
+        AppendLittle(info, 2835, 4);
+        AppendLittle(info, parts.coloursUsed, 4);
+        AppendLittle(info, 0, 4);
+    }
+    QByteArray masks;
+    for (const std::uint32_t mask : parts.masks) {
+        AppendLittle(parts.headerBytes == 40 ? masks : info, mask, 4);
+    }
+    info = info.left(parts.headerBytes);
+    info.append(QByteArray(parts.headerBytes - info.size(), '\0'));
+    QByteArray table;
+    for (const std::uint32_t colour : parts.colours) {
+        AppendLittle(table, colour, core ? 3 : 4);
+    }
+    const auto offset = static_cast<std::uint32_t>(14 + info.size() + masks.size() + table.size());
+    QByteArray bmp("BM");
+    AppendLittle(bmp, offset + static_cast<std::uint32_t>(parts.data.size()), 4);
+    AppendLittle(bmp, 0, 4);
+    AppendLittle(bmp, offset, 4);
+    return bmp + info + masks + table + parts.data;
+}
+
+QByteArray PackedRows(int width, int rows, int bits,
+                      const std::function<std::uint32_t(int, int)>& value) {
+    const int rowBytes = (width * bits + 31) / 32 * 4;
+    QByteArray data;
+    for (int row = 0; row < rows; ++row) {
+        QByteArray packed(rowBytes, '\0');
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t v = value(x, row);
+            if (bits < 8) {
+                const int bit = x * bits;
+                packed[bit / 8] = static_cast<char>(packed[bit / 8] | v << (8 - bits - bit % 8));
+                continue;
+            }
+            for (int i = 0; i < bits / 8; ++i) {
+                packed[x * bits / 8 + i] = static_cast<char>(v >> (8 * i));
+            }
+        }
+        data += packed;
+    }
+    return data;
+}
+
+QByteArray IconOf(const QByteArray& image, bool cursor) {
+    QByteArray icon;
+    AppendLittle(icon, 0, 2);
+    AppendLittle(icon, cursor ? 2 : 1, 2);
+    AppendLittle(icon, 1, 2);  // of one image
+    icon.append(QByteArray(4, '\0'));
+    AppendLittle(icon, 1, 2);
+    AppendLittle(icon, 32, 2);
+    AppendLittle(icon, static_cast<std::uint32_t>(image.size()), 4);
+    AppendLittle(icon, 22, 4);
+    return icon + image;
+}

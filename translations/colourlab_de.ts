@@ -463,6 +463,34 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <source>libjpeg&apos;s working memory for it would exceed the %1 a load may take here</source>
         <translation>libjpegs Arbeitsspeicher dafür würde die %1 übersteigen, die ein Ladevorgang hier nehmen darf</translation>
     </message>
+    <message>
+        <source>pixels of 2 bits</source>
+        <translation>Pixel mit 2 Bit</translation>
+    </message>
+    <message>
+        <source>pixels of 64 bits</source>
+        <translation>Pixel mit 64 Bit</translation>
+    </message>
+    <message>
+        <source>a JPEG image inside it</source>
+        <translation>ein JPEG-Bild darin</translation>
+    </message>
+    <message>
+        <source>a PNG image inside it</source>
+        <translation>ein PNG-Bild darin</translation>
+    </message>
+    <message>
+        <source>Huffman coding</source>
+        <translation>Huffman-Kodierung</translation>
+    </message>
+    <message>
+        <source>run-length coding of 24-bit pixels</source>
+        <translation>Lauflängenkodierung von 24-Bit-Pixeln</translation>
+    </message>
+    <message>
+        <source>it is a kind of BMP that ColourLab does not read (%1)</source>
+        <translation>es ist eine Art BMP, die ColourLab nicht liest (%1)</translation>
+    </message>
 </context>
 <context>
     <name>PictureViewer</name>

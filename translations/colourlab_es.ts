@@ -463,6 +463,34 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <source>libjpeg&apos;s working memory for it would exceed the %1 a load may take here</source>
         <translation>la memoria de trabajo de libjpeg para ello superaría los %1 que una carga puede tomar aquí</translation>
     </message>
+    <message>
+        <source>pixels of 2 bits</source>
+        <translation>píxeles de 2 bits</translation>
+    </message>
+    <message>
+        <source>pixels of 64 bits</source>
+        <translation>píxeles de 64 bits</translation>
+    </message>
+    <message>
+        <source>a JPEG image inside it</source>
+        <translation>una imagen JPEG en su interior</translation>
+    </message>
+    <message>
+        <source>a PNG image inside it</source>
+        <translation>una imagen PNG en su interior</translation>
+    </message>
+    <message>
+        <source>Huffman coding</source>
+        <translation>codificación Huffman</translation>
+    </message>
+    <message>
+        <source>run-length coding of 24-bit pixels</source>
+        <translation>codificación por longitud de series de píxeles de 24 bits</translation>
+    </message>
+    <message>
+        <source>it is a kind of BMP that ColourLab does not read (%1)</source>
+        <translation>es un tipo de BMP que ColourLab no lee (%1)</translation>
+    </message>
 </context>
 <context>
     <name>PictureViewer</name>

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/imagefile/decoder/BmpDecoder.h"
 #include "platform/imagefile/decoder/GifDecoder.h"
+#include "platform/imagefile/decoder/IcoDecoder.h"
 #include "platform/imagefile/decoder/JpegDecoder.h"
 #include "platform/imagefile/decoder/PngDecoder.h"
 #include "platform/imagefile/decoder/XbmDecoder.h"
@@ -26,6 +28,12 @@ DecoderKind DecoderFor(const InputFile& file) {
     if (HasGifSignature(start)) {
         return DecoderKind::Gif;
     }
+    if (HasBmpSignature(start)) {
+        return DecoderKind::Bmp;
+    }
+    if (HasIcoSignature(start)) {
+        return DecoderKind::Ico;
+    }
     return IsXbm(file) ? DecoderKind::Xbm : DecoderKind::Qt;
 }
 
@@ -37,6 +45,10 @@ void DecodeImage(DecoderKind kind, const InputFile& file, RowSink& sink) {
             return DecodePng(file, sink);
         case DecoderKind::Gif:
             return DecodeGif(file, sink);
+        case DecoderKind::Bmp:
+            return DecodeBmp(file, sink);
+        case DecoderKind::Ico:
+            return DecodeIco(file, sink);
         case DecoderKind::Xbm:
             return DecodeXbm(file, sink);
         case DecoderKind::Qt:

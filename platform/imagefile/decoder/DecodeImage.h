@@ -4,9 +4,10 @@
 #include "platform/imagefile/decoder/RowSink.h"
 
 // Which decoder a file needs, from its content, whatever its name says: JPEG through
-// libjpeg-turbo, PNG through libpng, GIF through giflib, X bitmaps by our own reader, every other
+// libjpeg-turbo, PNG through libpng, GIF through giflib, BMP, icons, cursors and X bitmaps by
+// readers of our own, every other
 // format through Qt's readers (QtDecoder.h), which only the decoder program made for them loads.
-enum class DecoderKind { Jpeg, Png, Gif, Xbm, Qt };
+enum class DecoderKind { Jpeg, Png, Gif, Bmp, Ico, Xbm, Qt };
 DecoderKind DecoderFor(const InputFile& file);
 
 // Decodes the file into the sink with the decoder of that kind, which is not Qt. Throws

@@ -181,8 +181,8 @@ Reading ReadOnce(const InputFile& file, std::uint32_t fillWord) {
     return reading;
 }
 
-// Qt keeps an index past the file's colour table as the file gives it (an 8-bit or 4-bit BMP's,
-// say), and shows it black or transparent: a pixel the file does not give.
+// Qt keeps an index past the file's colour table as the file gives it, and shows it black or
+// transparent: a pixel the file does not give.
 void RefuseIndicesPastTheColourTable(const Reading& reading) {
     const QImage& image = reading.decoded;
     const int colours = image.colorCount();

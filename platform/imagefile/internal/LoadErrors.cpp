@@ -68,6 +68,24 @@ std::string JpegKindText(const DecodeFailure& failure) {
                      "without");
 }
 
+std::string BmpKindText(const DecodeFailure& failure) {
+    switch (failure.Bmp()) {
+        case BmpKind::TwoBitPixels:
+            return Translate("LoadErrors", "pixels of 2 bits");
+        case BmpKind::SixtyFourBitPixels:
+            return Translate("LoadErrors", "pixels of 64 bits");
+        case BmpKind::EmbeddedJpeg:
+            return Translate("LoadErrors", "a JPEG image inside it");
+        case BmpKind::EmbeddedPng:
+            return Translate("LoadErrors", "a PNG image inside it");
+        case BmpKind::HuffmanCoding:
+            return Translate("LoadErrors", "Huffman coding");
+        case BmpKind::RunLength24:
+            break;
+    }
+    return Translate("LoadErrors", "run-length coding of 24-bit pixels");
+}
+
 ImageLoadError TooManyPixels(const std::string& path, std::uint64_t width, std::uint64_t height) {
     return TooLarge(
         path, FillIn(Translate("LoadErrors",
@@ -120,6 +138,11 @@ ImageLoadError DecoderFailed(const std::string& path, const DecodeFailure& failu
                 path, FillIn(Translate("LoadErrors",
                                        "it is a kind of JPEG that ColourLab does not read (%1)"),
                              {JpegKindText(failure)}));
+        case FailureKind::UnreadableBmpKind:
+            return CannotRead(
+                path, FillIn(Translate("LoadErrors",
+                                       "it is a kind of BMP that ColourLab does not read (%1)"),
+                             {BmpKindText(failure)}));
         case FailureKind::UnreadableColourSpace:
             return CannotRead(path, FillIn(Translate("LoadErrors",
                                                      "its JPEG data has %1 channels, in no "

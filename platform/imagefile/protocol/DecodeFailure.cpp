@@ -4,7 +4,8 @@ namespace {
 
 constexpr auto FormatCount = static_cast<std::uint64_t>(ImageFormat::Unnamed) + 1;
 constexpr auto JpegKindCount = static_cast<std::uint64_t>(JpegKind::UnknownProcess) + 1;
-constexpr auto KindCount = static_cast<std::uint32_t>(FailureKind::ReadFailed) + 1;
+constexpr auto BmpKindCount = static_cast<std::uint64_t>(BmpKind::RunLength24) + 1;
+constexpr auto KindCount = static_cast<std::uint32_t>(FailureKind::UnreadableBmpKind) + 1;
 
 // The largest side a file can state, and the most channels a JPEG can have.
 constexpr std::uint64_t MaxSide = 0xffffffff;
@@ -24,6 +25,8 @@ bool Fits(FailureKind kind, std::uint64_t first, std::uint64_t second) {
                    (static_cast<JpegKind>(first) == JpegKind::SamplePrecision
                         ? second >= 1 && second <= 16
                         : second == 0);
+        case FailureKind::UnreadableBmpKind:
+            return first < BmpKindCount && second == 0;
         case FailureKind::UnreadableColourSpace:
             return first <= MaxJpegChannels && second == 0;
         case FailureKind::TooManyPixels:

@@ -32,6 +32,16 @@ enum class JpegKind : std::uint32_t {
     UnknownProcess,     // a coding process libjpeg-turbo was built without
 };
 
+// The kinds of BMP that ColourLab does not read.
+enum class BmpKind : std::uint32_t {
+    TwoBitPixels,
+    SixtyFourBitPixels,
+    EmbeddedJpeg,
+    EmbeddedPng,
+    HuffmanCoding,  // OS/2's 1-bit Huffman coding
+    RunLength24,    // OS/2's 24-bit run-length coding
+};
+
 enum class FailureKind : std::uint32_t {
     NotAnImage,             // no numbers
     Truncated,              // the format
@@ -44,6 +54,7 @@ enum class FailureKind : std::uint32_t {
     OverLibjpegBudget,      // no numbers
     OutOfMemory,            // no numbers
     ReadFailed,             // the system's error number (errno)
+    UnreadableBmpKind,      // the BmpKind
 };
 
 // Thrown inside the decoder process and sent to the window, which takes it back with Checked.
@@ -58,12 +69,15 @@ public:
     constexpr DecodeFailure(JpegKind jpegKind, std::uint64_t bits = 0)
         : DecodeFailure(FailureKind::UnreadableJpegKind, static_cast<std::uint64_t>(jpegKind),
                         bits) {}
+    constexpr explicit DecodeFailure(BmpKind bmpKind)
+        : DecodeFailure(FailureKind::UnreadableBmpKind, static_cast<std::uint64_t>(bmpKind)) {}
 
     FailureKind Kind() const { return kind_; }
     std::uint64_t First() const { return first_; }
     std::uint64_t Second() const { return second_; }
     ImageFormat Format() const { return static_cast<ImageFormat>(first_); }
     JpegKind Jpeg() const { return static_cast<JpegKind>(first_); }
+    BmpKind Bmp() const { return static_cast<BmpKind>(first_); }
 
     // The failure the numbers give, as the window receives them; nothing when the kind is unknown
     // or a number lies outside what the kind allows, so that every failure the window words
