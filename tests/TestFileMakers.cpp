@@ -339,6 +339,28 @@ QByteArray GrayPng(int width, int height, int level, int textBytes) {
     return png + PngChunk("IDAT", Zlib(rows)) + PngChunk("IEND", {});
 }
 
+QByteArray PalettePng(int width, int height, int colours, bool interlaced) {
+    QByteArray header;
+    Append32(header, static_cast<std::uint32_t>(width));
+    Append32(header, static_cast<std::uint32_t>(height));
+    header.append("\x08\x03\x00\x00", 4);  // 8-bit palette indices
+    header.append(interlaced ? '\1' : '\0');
+    QByteArray palette;
+    for (int i = 0; i < colours; ++i) {
+        palette.append(QByteArray(3, static_cast<char>(i)));
+    }
+    QByteArray rows;
+    for (int y = 0; y < height; ++y) {
+        rows.append('\0');
+        for (int x = 0; x < width; ++x) {
+            rows.append(static_cast<char>((x + y * width) % 256));
+        }
+    }
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    return png + PngChunk("IHDR", header) + PngChunk("PLTE", palette) +
+           PngChunk("IDAT", Zlib(rows)) + PngChunk("IEND", {});
+}
+
 QByteArray IconOfPng(const QByteArray& png) {
     QByteArray icon;
     AppendLittle(icon, 0, 2);
@@ -535,7 +557,8 @@ QByteArray PackedRows(int width, int rows, int bits,
             const std::uint32_t v = value(x, row);
             if (bits < 8) {
                 const int bit = x * bits;
-                packed[bit / 8] = static_cast<char>(packed[bit / 8] | v << (8 - bits - bit % 8));
+                const auto byte = static_cast<std::uint8_t>(packed[bit / 8]);
+                packed[bit / 8] = static_cast<char>(byte | v << (8 - bits - bit % 8));
                 continue;
             }
             for (int i = 0; i < bits / 8; ++i) {

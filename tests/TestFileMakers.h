@@ -31,6 +31,10 @@ QByteArray DnlJpeg();
 // A PNG of width x height 8-bit RGB pixels, all of one grey level, whose text chunk holds
 // textBytes zero bytes compressed (a megabyte takes about a kilobyte).
 QByteArray GrayPng(int width, int height, int level, int textBytes = 0);
+// A PNG of width x height 8-bit palette indices, pixel (x, y) being (x + y * width) % 256, with a
+// palette of `colours` greys (index i being grey level i). An interlaced one holds the same
+// indices in the same order, so only the pixels' set, not their places, is as above.
+QByteArray PalettePng(int width, int height, int colours, bool interlaced = false);
 // The chunk of a PNG: length, type, data and checksum.
 QByteArray PngChunk(const char* type, const QByteArray& data);
 

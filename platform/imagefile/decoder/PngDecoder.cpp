@@ -34,6 +34,10 @@ struct PngSession {
     const InputFile* file;
     std::int64_t nextOffset;
     std::optional<DecodeFailure> failure;
+    // A palette image's colours, alpha from its tRNS chunk, as our words; its rows come from
+    // libpng as indices, each checked against them.
+    std::array<std::uint32_t, 256> palette;
+    int paletteColours;  // 0 for an image of another colour type
 };
 static_assert(std::is_trivially_destructible_v<PngSession>);
 
@@ -96,16 +100,52 @@ void AskForOurWords(png_structp png) {
     }
 }
 
+// libpng would give an index past the palette the colour black, a pixel the file does not give,
+// so a palette image's indices are turned into colours here. Takes the palette, and asks for an
+// index a byte.
+void TakePalette(PngSession& session) {
+    png_colorp colours = nullptr;
+    int count = 0;
+    png_get_PLTE(session.png, session.info, &colours, &count);
+    png_bytep alphas = nullptr;
+    int alphaCount = 0;
+    png_get_tRNS(session.png, session.info, &alphas, &alphaCount, nullptr);
+    session.paletteColours = std::clamp(count, 0, 256);
+    for (int i = 0; i < session.paletteColours; ++i) {
+        const png_color& colour = colours[i];
+        const std::uint32_t alpha = i < alphaCount ? alphas[i] : 0xff;
+        session.palette[static_cast<std::size_t>(i)] =
+            alpha << 24 | std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
+            colour.blue;
+    }
+    png_set_packing(session.png);
+}
+
+// Turns a row of width index bytes, at the start of row, into their colours, in place from the
+// end (each word lies at or past the index it replaces). False at an index past the palette.
+bool ColourIndices(const PngSession& session, std::uint32_t* row, std::int32_t width) {
+    const auto* indices = reinterpret_cast<const unsigned char*>(row);
+    for (std::int32_t x = width; x-- > 0;) {
+        const unsigned index = indices[x];
+        if (index >= static_cast<unsigned>(session.paletteColours)) {
+            return false;
+        }
+        row[x] = session.palette[index];
+    }
+    return true;
+}
+
 void ReadRows(PngSession& session, RowSink& sink, std::int32_t width, std::int32_t height) {
     const auto rowPixels = static_cast<std::size_t>(width);
     for (std::int32_t first = 0; first < height;) {
         const std::int32_t count = std::min(sink.BandRows(), height - first);
         std::uint32_t* band = sink.Band(first, count).data();
         for (std::int32_t i = 0; i < count; ++i) {
-            png_read_row(
-                session.png,
-                reinterpret_cast<png_bytep>(band + static_cast<std::size_t>(i) * rowPixels),
-                nullptr);
+            std::uint32_t* row = band + static_cast<std::size_t>(i) * rowPixels;
+            png_read_row(session.png, reinterpret_cast<png_bytep>(row), nullptr);
+            if (session.paletteColours > 0 && !ColourIndices(session, row, width)) {
+                throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Png);
+            }
         }
         sink.Written(count);
         first += count;
@@ -140,7 +180,11 @@ bool ReadHeaderGuarded(PngSession& session, Header& header) {
     png_set_keep_unknown_chunks(session.png, PNG_HANDLE_CHUNK_NEVER, SkippedChunks,
                                 SkippedChunkCount);
     png_read_info(session.png, session.info);
-    AskForOurWords(session.png);
+    if (png_get_color_type(session.png, session.info) == PNG_COLOR_TYPE_PALETTE) {
+        TakePalette(session);
+    } else {
+        AskForOurWords(session.png);
+    }
     header.passes = png_set_interlace_handling(session.png);
     png_read_update_info(session.png, session.info);
     header.width = static_cast<std::int32_t>(png_get_image_width(session.png, session.info));
@@ -232,6 +276,11 @@ void DecodePng(const InputFile& file, RowSink& sink) {
     Bitmap image = ImageForFullWriter(header.width, header.height);
     if (!ReadInterlacedGuarded(session, header.passes, image)) {
         throw *session.failure;
+    }
+    for (std::int32_t y = 0; session.paletteColours > 0 && y < header.height; ++y) {
+        if (!ColourIndices(session, image.ScanLine(y), header.width)) {
+            throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Png);
+        }
     }
     SendImage(image, sink);
 }
