@@ -95,7 +95,7 @@ TEST_F(BmpLoadTest, EveryChannelWidthIsScaledToTheNearestOfEightBits) {
         SCOPED_TRACE(c.what);
         const auto level = [&](const Field& field, int x, int y) {
             const std::uint32_t step = field.bits > 8 ? 37 : 1;
-            return static_cast<std::uint32_t>((x + y * width) * step) %
+            return static_cast<std::uint32_t>(x + y * width) * step %
                    static_cast<std::uint32_t>(1ull << field.bits);
         };
         BmpParts parts{.headerBytes = c.headerBytes,
@@ -149,7 +149,9 @@ TEST_F(BmpLoadTest, FiveBitLevelsLandOnTheirNearestEightBitLevel) {
 // Pixel (x, y) of each picture, y from the top.
 TEST_F(BmpLoadTest, EveryHeaderDepthAndRowOrderGivesItsPixels) {
     const std::vector<std::uint32_t> four = {0x102030, 0x405060, 0x708090, 0xa0b0c0};
-    const auto fourColours = [&](int x, int y) { return 0xff000000u | four[(x + y) % 4]; };
+    const auto fourColours = [&](int x, int y) {
+        return 0xff000000u | four[static_cast<std::size_t>(x + y) % 4];
+    };
     // Stored rows count from the bottom of a 3-row picture.
     const auto fourIndices = [](int x, int row) {
         return static_cast<std::uint32_t>(x + 2 - row) % 4;
