@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/imagefile/LoadBitmap.h"
+#include "platform/imagefile/decoder/DecodeImage.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
 #include "platform/types/AddressSanitizer.h"
 #include "tests/LoaderFixture.h"
@@ -634,6 +635,57 @@ TEST_F(LoadBitmapTest, AsciiPpmOfAMegapixelLoadsInWellUnderASecond) {
     ASSERT_EQ(loaded.Height(), side);
     EXPECT_EQ(loaded.ScanLine(side - 1)[side - 1], 0xff3f07c8u);  // red 999999 % 256 = 63
     EXPECT_TRUE(UnderAddressSanitizer || seconds < 1.0) << seconds << " s";
+}
+
+// Before its sandbox the decoder reads only a file's first bytes, and chooses its reader from them
+// alone; an X bitmap whose #define lies further on is told by its reader, in the sandbox.
+TEST(ReaderChoiceTest, TheFirstBytesAloneChooseTheReader) {
+    struct Case {
+        const char* what;
+        QByteArray leading;
+        Reader reader;
+    };
+    const QByteArray spaces(LeadingBytes, ' ');
+    const Case cases[] = {
+        {"JPEG", QByteArray("\xff\xd8\xff\xe0", 4), Reader::Jpeg},
+        {"PNG", QByteArray("\x89PNG\r\n\x1a\n", 8), Reader::Png},
+        {"GIF", "GIF89a", Reader::Gif},
+        {"BMP", "BM\x36\0\0\0", Reader::Bmp},
+        {"icon", QByteArray("\0\0\1\0\1\0", 6), Reader::Ico},
+        {"cursor", QByteArray("\0\0\2\0\1\0", 6), Reader::Ico},
+        {"X bitmap", "#define x_width 8\n", Reader::Xbm},
+        {"X bitmap after space and comments", " \n/* drawn */ // by hand\n#define", Reader::Xbm},
+        {"nothing but space", spaces, Reader::Xbm},
+        {"a comment past the first bytes", "/*" + spaces, Reader::Xbm},
+        {"a line comment past the first bytes", "//" + spaces, Reader::Xbm},
+        {"space up to a last slash", spaces.left(LeadingBytes - 1) + "/", Reader::Xbm},
+        {"the start of #define at the end", spaces.left(LeadingBytes - 3) + "#de", Reader::Xbm},
+        {"XPM", "/* XPM */\nstatic char* x[] = {", Reader::Qt},
+        {"binary PPM", "P6\n1 1\n255\n", Reader::Qt},
+        {"a slash that starts no comment", " /x", Reader::Qt},
+        {"text", "This is not an image.", Reader::Qt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray leading = c.leading.left(static_cast<qsizetype>(LeadingBytes));
+        EXPECT_EQ(ReaderFor({reinterpret_cast<const unsigned char*>(leading.constData()),
+                             static_cast<std::size_t>(leading.size())}),
+                  c.reader);
+    }
+}
+
+// Its white space and comments are read by the X bitmap reader, in the sandbox: the file that
+// holds nothing else ends in its report.
+TEST_F(LoadBitmapTest, AFileOfSpaceAndCommentsEndsInItsReport) {
+    QByteArray text;
+    while (text.size() < 32 * MiB) {
+        text += QByteArray(4000, ' ') + "/* no image here */\n// nor here\n";
+    }
+    WriteBytes("motyl.jpg", text);
+    const std::string path = PathOf("motyl.jpg");
+    ExpectLoadError(
+        [&] { LoadBitmap(path); },
+        "Cannot read \"" + path + "\": it is not an image in a format ColourLab reads.");
 }
 
 TEST(PixelLimitTest, SidesUpToTwoToTheThirtyTwoAreCheckedWithoutOverflow) {

@@ -614,10 +614,6 @@ void ApplyIconMask(const InputFile& file, const Layout& layout, const Failures& 
 
 }  // namespace
 
-bool HasBmpSignature(std::span<const unsigned char> start) {
-    return start.size() >= 2 && start[0] == 'B' && start[1] == 'M';
-}
-
 void DecodeBmp(const InputFile& file, RowSink& sink) {
     const Failures failures(ImageFormat::Bmp);
     std::array<unsigned char, FileHeaderBytes> header{};

@@ -7,9 +7,6 @@
 #include "platform/imagefile/decoder/RowSink.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
 
-// True when the file starts with a BMP's signature, whatever its name says.
-bool HasBmpSignature(std::span<const unsigned char> start);
-
 // Decodes a BMP into the sink, every kind Windows and OS/2 write: 1-, 4- and 8-bit colour tables
 // (short ones too), 16-, 24- and 32-bit pixels with their usual layout or with bit-field masks of
 // any width, alpha masks included, rows stored from the top or the bottom, and 4- and 8-bit

@@ -58,12 +58,12 @@ int main(int argc, char** argv) {
     RunDecoder([argc, argv] {
         const Size corner = CornerAsked(argc, argv);
         const InputFile file(ImageDescriptor);
-        const DecoderKind kind = DecoderFor(file);
-        if (kind == DecoderKind::Qt) {
+        const Reader reader = ReaderFor(LeadingBytesOf(file).Bytes());
+        if (reader == Reader::Qt) {
             HandToQtDecoder();
         }
         StreamSink sink(corner);
         EnterSandbox();
-        DecodeImage(kind, file, sink);
+        DecodeImage(reader, file, sink);
     });
 }

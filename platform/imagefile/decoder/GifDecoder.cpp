@@ -215,10 +215,6 @@ void DecodeFrame(GifFileType* gif, const GifInput& input, int transparent, RowSi
 
 }  // namespace
 
-bool HasGifSignature(std::span<const unsigned char> start) {
-    return start.size() >= 4 && std::memcmp(start.data(), "GIF8", 4) == 0;
-}
-
 void DecodeGif(const InputFile& file, RowSink& sink) {
     GifInput input{&file, 0, 0};
     int error = 0;

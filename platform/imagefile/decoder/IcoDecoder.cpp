@@ -6,6 +6,7 @@
 #include "platform/imagefile/decoder/BmpDecoder.h"
 #include "platform/imagefile/decoder/PngDecoder.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
+#include "platform/imagefile/protocol/ImageFormats.h"
 
 namespace {
 
@@ -22,24 +23,19 @@ std::uint32_t Little(std::span<const unsigned char> bytes, std::size_t at, int c
 
 }  // namespace
 
-bool HasIcoSignature(std::span<const unsigned char> start) {
-    return start.size() >= 6 && Little(start, 0, 2) == 0 &&
-           (Little(start, 2, 2) == 1 || Little(start, 2, 2) == 2) && Little(start, 4, 2) > 0;
-}
-
-bool IsCursor(std::span<const unsigned char> start) {
-    return Little(start, 2, 2) == 2;
-}
-
 void DecodeIco(const InputFile& file, RowSink& sink) {
     std::array<unsigned char, DirectoryBytes> directory{};
     const ssize_t count = file.ReadAt(0, directory);
     if (count < 0) {
         throw ReadFailure(errno);
     }
-    const ImageFormat format = IsCursor(directory) ? ImageFormat::Cur : ImageFormat::Ico;
+    const ImageFormat format =
+        StartsAs(ImageFormat::Cur, directory) ? ImageFormat::Cur : ImageFormat::Ico;
     if (count < static_cast<ssize_t>(directory.size())) {
         throw DecodeFailure(FailureKind::Truncated, format);
+    }
+    if (Little(directory, 4, 2) == 0) {
+        throw DecodeFailure(FailureKind::Corrupt, format);  // a directory of no images
     }
     const std::int64_t bytes = Little(directory, 14, 4);
     const std::int64_t offset = Little(directory, 18, 4);
@@ -50,7 +46,7 @@ void DecodeIco(const InputFile& file, RowSink& sink) {
     if (file.ReadAt(offset, start) != static_cast<ssize_t>(start.size())) {
         throw DecodeFailure(FailureKind::Truncated, format);
     }
-    if (HasPngSignature(start)) {
+    if (StartsAs(ImageFormat::Png, start)) {
         DecodePng(InputFile(file, offset, bytes), sink);
     } else {
         DecodeIconBitmap(file, offset, format, sink);

@@ -254,10 +254,6 @@ void CheckDeclaredSize(const InputFile& file) {
 
 }  // namespace
 
-bool HasPngSignature(std::span<const unsigned char> start) {
-    return start.size() >= 8 && png_sig_cmp(start.data(), 0, 8) == 0;
-}
-
 void DecodePng(const InputFile& file, RowSink& sink) {
     CheckDeclaredSize(file);
     PngReader reader(file);

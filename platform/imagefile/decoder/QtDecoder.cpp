@@ -12,6 +12,7 @@
 #include "platform/imagefile/decoder/BufferFill.h"
 #include "platform/imagefile/decoder/DeclaredPixelBytes.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
+#include "platform/imagefile/protocol/ImageFormats.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
 
 namespace {
@@ -72,21 +73,6 @@ private:
     bool ranOut_ = false;
 };
 
-// The format Qt's reader found, as the window names it.
-ImageFormat FormatNamed(const QByteArray& name) {
-    static const std::pair<const char*, ImageFormat> named[] = {
-        {"bmp", ImageFormat::Bmp},   {"ico", ImageFormat::Ico}, {"cur", ImageFormat::Cur},
-        {"pbm", ImageFormat::Pbm},   {"pgm", ImageFormat::Pgm}, {"ppm", ImageFormat::Ppm},
-        {"xpm", ImageFormat::Xpm},   {"xbm", ImageFormat::Xbm}, {"png", ImageFormat::Png},
-        {"jpeg", ImageFormat::Jpeg}, {"gif", ImageFormat::Gif}};
-    for (const auto& [qtName, format] : named) {
-        if (name == qtName) {
-            return format;
-        }
-    }
-    return ImageFormat::Unnamed;
-}
-
 bool IsOurWordLayout(QImage::Format format) {
     return format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
 }
@@ -141,7 +127,7 @@ Reading ReadOnce(const InputFile& file, std::uint32_t fillWord) {
     if (!reader.canRead()) {
         throw DecodeFailure(FailureKind::NotAnImage);
     }
-    Reading reading{{}, {}, FormatNamed(reader.format()), false};
+    Reading reading{{}, {}, FormatQtNames(reader.format().toStdString()), false};
     RefuseFileShorterThanItsPixels(file, reading.format);
     const QSize size = reader.size();
     const QImage::Format qtFormat = reader.imageFormat();

@@ -89,11 +89,32 @@ private:
     throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Xbm);
 }
 
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsHexDigit(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
 std::uint64_t Number(const std::string& word) {
-    if (word.empty() || word.size() > 10 || !std::all_of(word.begin(), word.end(), ::isdigit)) {
+    if (word.empty() || word.size() > 10 || !std::all_of(word.begin(), word.end(), IsDigit)) {
         Corrupt();
     }
     return std::stoull(word);
+}
+
+// Whether the text's first word, after white space and comments, is #define.
+bool StartsWithDefine(TextCursor& text) {
+    if (!text.SkipSpaceAndComments()) {
+        return false;
+    }
+    for (const char expected : std::string_view("#define")) {
+        if (text.Next() != expected) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // What the text before the list declares: the size, and the bits each number of the list holds,
@@ -149,7 +170,7 @@ unsigned NextUnit(TextCursor& text, int unitBits) {
     const auto mostDigits = static_cast<std::size_t>(unitBits / 4);
     if (word->size() < 3 || word->size() > 2 + mostDigits || (*word)[0] != '0' ||
         std::tolower(static_cast<unsigned char>((*word)[1])) != 'x' ||
-        !std::all_of(word->begin() + 2, word->end(), ::isxdigit)) {
+        !std::all_of(word->begin() + 2, word->end(), IsHexDigit)) {
         Corrupt();
     }
     const std::optional<std::string> separator = text.Word();
@@ -164,20 +185,39 @@ unsigned NextUnit(TextCursor& text, int unitBits) {
 
 }  // namespace
 
-bool IsXbm(const InputFile& file) {
-    TextCursor text(file);
-    if (!text.SkipSpaceAndComments()) {
-        return false;
-    }
-    for (const char expected : std::string_view("#define")) {
-        if (text.Next() != expected) {
-            return false;
+bool MayBeXbm(std::span<const unsigned char> leading) {
+    const std::string_view text(reinterpret_cast<const char*>(leading.data()), leading.size());
+    std::size_t at = 0;
+    for (;;) {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) {
+            ++at;
         }
+        if (at == text.size() || text[at] != '/') {
+            break;
+        }
+        if (at + 1 == text.size()) {
+            return true;  // a slash that may start a comment past the bytes
+        }
+        const char second = text[at + 1];
+        if (second != '/' && second != '*') {
+            return false;  // a slash that starts no comment
+        }
+        const std::string_view end = second == '/' ? "\n" : "*/";
+        const std::size_t found = text.find(end, at + 2);
+        if (found == std::string_view::npos) {
+            return true;  // a comment that runs past the bytes
+        }
+        at = found + end.size();
     }
-    return true;
+    const std::string_view define = "#define";
+    return define.starts_with(text.substr(at, define.size()));
 }
 
 void DecodeXbm(const InputFile& file, RowSink& sink) {
+    TextCursor start(file);
+    if (!StartsWithDefine(start)) {
+        throw DecodeFailure(FailureKind::NotAnImage);
+    }
     TextCursor text(file);
     const Layout layout = ReadLayout(text);
     const auto width = static_cast<std::int32_t>(layout.width);

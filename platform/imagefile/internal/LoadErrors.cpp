@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/imagefile/protocol/ImageFormats.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
 #include "platform/types/NumberFormat.h"
 #include "platform/types/Translation.h"
@@ -18,35 +19,10 @@ ImageLoadError TooLarge(const std::string& path, const std::string& what) {
     return CannotRead(path, FillIn(Translate("LoadErrors", "it is too large: %1"), {what}));
 }
 
-// The format's usual name; the names are the same in every language.
+// The format's usual name, the same in every language.
 std::string FormatName(ImageFormat format) {
-    switch (format) {
-        case ImageFormat::Jpeg:
-            return "JPEG";
-        case ImageFormat::Png:
-            return "PNG";
-        case ImageFormat::Gif:
-            return "GIF";
-        case ImageFormat::Xbm:
-            return "XBM";
-        case ImageFormat::Bmp:
-            return "BMP";
-        case ImageFormat::Ico:
-            return "ICO";
-        case ImageFormat::Cur:
-            return "CUR";
-        case ImageFormat::Pbm:
-            return "PBM";
-        case ImageFormat::Pgm:
-            return "PGM";
-        case ImageFormat::Ppm:
-            return "PPM";
-        case ImageFormat::Xpm:
-            return "XPM";
-        case ImageFormat::Unnamed:
-            break;
-    }
-    return Translate("LoadErrors", "image");
+    const FormatRow* row = RowOf(format);
+    return row != nullptr ? std::string(row->name) : Translate("LoadErrors", "image");
 }
 
 std::string JpegKindText(const DecodeFailure& failure) {

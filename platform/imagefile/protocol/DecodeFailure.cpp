@@ -1,8 +1,10 @@
 #include "platform/imagefile/protocol/DecodeFailure.h"
 
+#include <iterator>
+
 namespace {
 
-constexpr auto FormatCount = static_cast<std::uint64_t>(ImageFormat::Unnamed) + 1;
+constexpr auto FormatCount = std::size(Formats) + 1;  // Unnamed too
 constexpr auto JpegKindCount = static_cast<std::uint64_t>(JpegKind::UnknownProcess) + 1;
 constexpr auto BmpKindCount = static_cast<std::uint64_t>(BmpKind::RunLength24) + 1;
 constexpr auto KindCount = static_cast<std::uint32_t>(FailureKind::UnreadableBmpKind) + 1;

@@ -3,25 +3,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/imagefile/protocol/ImageFormats.h"
+
 // Why the decoder could not make an image of a file. The decoder process knows neither the file's
 // name nor the user's language, and the window takes no words from it: a failure is a kind and at
 // most two numbers whose meaning the kind gives, and the window's process words it (LoadErrors).
-
-// The image formats a failure can name.
-enum class ImageFormat : std::uint32_t {
-    Jpeg,
-    Png,
-    Gif,
-    Xbm,
-    Bmp,
-    Ico,
-    Cur,
-    Pbm,
-    Pgm,
-    Ppm,
-    Xpm,
-    Unnamed,  // a format Qt reads that has no name here
-};
 
 // The kinds of JPEG that ColourLab does not read.
 enum class JpegKind : std::uint32_t {
