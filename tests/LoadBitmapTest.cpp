@@ -22,6 +22,7 @@
 
 #include "platform/imagefile/LoadBitmap.h"
 #include "platform/imagefile/decoder/DecodeImage.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
 #include "platform/types/AddressSanitizer.h"
 #include "tests/LoaderFixture.h"
@@ -534,6 +535,8 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
          [&] { WriteBytes(name, CheckerGif(65535, 65535, 65535, 65535, 1)); },
          cannotRead + "it is too large: the image is 65535 x 65535 pixels, more than the "
                       "134217728 pixels (512 MiB) an image may have here."},
+        {"GIF of 0 x 0 pixels", [&] { WriteBytes(name, CheckerGif(0, 0, 0, 0)); },
+         cannotRead + "the GIF data is corrupt."},
         {"truncated GIF", [&] { WriteBytes(name, gif.first(gif.size() / 2)); },
          truncated + "GIF data does."},
     };
@@ -686,6 +689,52 @@ TEST_F(LoadBitmapTest, AFileOfSpaceAndCommentsEndsInItsReport) {
     ExpectLoadError(
         [&] { LoadBitmap(path); },
         "Cannot read \"" + path + "\": it is not an image in a format ColourLab reads.");
+}
+
+// The window takes a failure back only with numbers its kind can have, so that its report is true.
+TEST(DecodeFailureTest, OnlyNumbersTheKindCanHaveAreTakenBack) {
+    struct Case {
+        const char* what;
+        FailureKind kind;
+        std::uint64_t first;
+        std::uint64_t second;
+        bool taken;
+    };
+    const auto jpegKind = [](JpegKind kind) { return static_cast<std::uint64_t>(kind); };
+    const auto format = [](ImageFormat kind) { return static_cast<std::uint64_t>(kind); };
+    const Case cases[] = {
+        {"too many pixels", FailureKind::TooManyPixels, 65000, 65000, true},
+        {"too many pixels in one row", FailureKind::TooManyPixels, 0xffffffffu, 1, true},
+        {"too many pixels, the sides within the limit", FailureKind::TooManyPixels, 11585, 11585,
+         false},
+        {"too many pixels of none", FailureKind::TooManyPixels, 0, 0, false},
+        {"too many pixels, a side past 2^32", FailureKind::TooManyPixels, 0x100000000u, 1, false},
+        {"12-bit samples", FailureKind::UnreadableJpegKind, jpegKind(JpegKind::SamplePrecision), 12,
+         true},
+        {"8-bit samples", FailureKind::UnreadableJpegKind, jpegKind(JpegKind::SamplePrecision), 8,
+         false},
+        {"2 channels", FailureKind::UnreadableColourSpace, 2, 0, true},
+        {"5 channels", FailureKind::UnreadableColourSpace, 5, 0, true},
+        {"no channels", FailureKind::UnreadableColourSpace, 0, 0, false},
+        {"1 channel", FailureKind::UnreadableColourSpace, 1, 0, false},
+        {"3 channels", FailureKind::UnreadableColourSpace, 3, 0, false},
+        {"4 channels", FailureKind::UnreadableColourSpace, 4, 0, false},
+        {"256 channels", FailureKind::UnreadableColourSpace, 256, 0, false},
+        {"a kind of BMP", FailureKind::UnreadableBmpKind,
+         static_cast<std::uint64_t>(BmpKind::RunLength24), 0, true},
+        {"a kind of BMP past the list", FailureKind::UnreadableBmpKind,
+         static_cast<std::uint64_t>(BmpKind::RunLength24) + 1, 0, false},
+        {"a corrupt format without a name", FailureKind::Corrupt, format(ImageFormat::Unnamed), 0,
+         true},
+        {"a corrupt format past the list", FailureKind::Corrupt, format(ImageFormat::Unnamed) + 1,
+         0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecodeFailure::Checked(static_cast<std::uint32_t>(c.kind), c.first, c.second)
+                      .has_value(),
+                  c.taken)
+            << c.what;
+    }
 }
 
 TEST(PixelLimitTest, SidesUpToTwoToTheThirtyTwoAreCheckedWithoutOverflow) {

@@ -38,6 +38,9 @@ struct PngSession {
     // libpng as indices, each checked against them.
     std::array<std::uint32_t, 256> palette;
     int paletteColours;  // 0 for an image of another colour type
+    // Whether libpng's last allocation failed: libpng recovers from some (an optional chunk's),
+    // so only an error that follows at once is memory running out.
+    bool allocationFailed;
 };
 static_assert(std::is_trivially_destructible_v<PngSession>);
 
@@ -48,21 +51,22 @@ PngSession& SessionOf(png_const_structrp png) {
 [[noreturn]] void LeaveDecode(png_structp png, png_const_charp) {
     PngSession& session = SessionOf(png);
     if (!session.failure) {
-        session.failure = DecodeFailure(FailureKind::Corrupt, ImageFormat::Png);
+        session.failure = session.allocationFailed
+                              ? DecodeFailure(FailureKind::OutOfMemory)
+                              : DecodeFailure(FailureKind::Corrupt, ImageFormat::Png);
     }
     png_longjmp(png, 1);
 }
 
-// Warnings concern chunks libpng then ignores (a bad checksum on metadata, say): the pixels are
-// whole.
-void IgnoreWarning(png_structp, png_const_charp) {}
+// Warnings concern chunks libpng then ignores (a bad checksum on metadata, or one it had no
+// memory for, say): the pixels are whole, and the decode goes on.
+void IgnoreWarning(png_structp png, png_const_charp) {
+    SessionOf(png).allocationFailed = false;
+}
 
 png_voidp Allocate(png_structp png, png_alloc_size_t bytes) {
     void* memory = std::malloc(bytes);
-    if (memory == nullptr) {
-        static_cast<PngSession*>(png_get_mem_ptr(png))->failure =
-            DecodeFailure(FailureKind::OutOfMemory);
-    }
+    static_cast<PngSession*>(png_get_mem_ptr(png))->allocationFailed = memory == nullptr;
     return memory;
 }
 

@@ -77,7 +77,10 @@ bool IsOurWordLayout(QImage::Format format) {
     return format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
 }
 
-void CheckPixelLimit(QSize size) {
+void CheckPixelLimit(QSize size, ImageFormat format) {
+    if (size.width() <= 0 || size.height() <= 0) {
+        throw DecodeFailure(FailureKind::Corrupt, format);  // an image without pixels
+    }
     if (!IsWithinPixelLimit(static_cast<std::uint64_t>(std::max(size.width(), 0)),
                             static_cast<std::uint64_t>(std::max(size.height(), 0)))) {
         throw DecodeFailure(FailureKind::TooManyPixels,
@@ -93,8 +96,8 @@ void MakeOpaque(Bitmap& bitmap) {
     }
 }
 
-Bitmap Converted(const QImage& decoded) {
-    CheckPixelLimit(decoded.size());
+Bitmap Converted(const QImage& decoded, ImageFormat format) {
+    CheckPixelLimit(decoded.size(), format);
     Bitmap bitmap = Bitmap::WithUnsetPixels(decoded.width(), decoded.height());
     const int width = decoded.width();
     const auto rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
@@ -132,7 +135,7 @@ Reading ReadOnce(const InputFile& file, std::uint32_t fillWord) {
     const QSize size = reader.size();
     const QImage::Format qtFormat = reader.imageFormat();
     if (size.isValid() && !size.isEmpty() && qtFormat != QImage::Format_Invalid) {
-        CheckPixelLimit(size);
+        CheckPixelLimit(size, reading.format);
         if (IsOurWordLayout(qtFormat)) {
             // Qt decodes straight into our image: it reuses a target of the size and format it
             // is about to make.
@@ -202,7 +205,7 @@ bool SamePixels(const QImage& first, const QImage& second) {
 
 Bitmap OurImage(Reading reading) {
     if (reading.bitmap.Pixels().empty()) {
-        return Converted(reading.decoded);
+        return Converted(reading.decoded, reading.format);
     }
     if (reading.decoded.format() == QImage::Format_RGB32) {
         MakeOpaque(reading.bitmap);
