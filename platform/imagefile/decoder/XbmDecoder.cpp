@@ -104,19 +104,6 @@ std::uint64_t Number(const std::string& word) {
     return std::stoull(word);
 }
 
-// Whether the text's first word, after white space and comments, is #define.
-bool StartsWithDefine(TextCursor& text) {
-    if (!text.SkipSpaceAndComments()) {
-        return false;
-    }
-    for (const char expected : std::string_view("#define")) {
-        if (text.Next() != expected) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // What the text before the list declares: the size, and the bits each number of the list holds,
 // 8 in an X11 bitmap's bytes and 16 in an X10 bitmap's shorts.
 struct Layout {
@@ -125,10 +112,18 @@ struct Layout {
     int unitBits = 8;
 };
 
-// Reads the #defines and the list's declaration up to its opening brace.
+// Reads the #defines and the list's declaration up to its opening brace. Anything but white space
+// and comments before the first #define, and the text is no X bitmap.
 Layout ReadLayout(TextCursor& text) {
+    if (!text.SkipSpaceAndComments() || text.Next() != '#') {
+        throw DecodeFailure(FailureKind::NotAnImage);
+    }
+    std::optional<std::string> word = text.Word();
+    if (word != "define") {
+        throw DecodeFailure(FailureKind::NotAnImage);
+    }
     Layout layout;
-    for (std::optional<std::string> word = text.Word(); word != "{"; word = text.Word()) {
+    for (; word != "{"; word = text.Word()) {
         if (!word) {
             Truncated();
         }
@@ -214,10 +209,6 @@ bool MayBeXbm(std::span<const unsigned char> leading) {
 }
 
 void DecodeXbm(const InputFile& file, RowSink& sink) {
-    TextCursor start(file);
-    if (!StartsWithDefine(start)) {
-        throw DecodeFailure(FailureKind::NotAnImage);
-    }
     TextCursor text(file);
     const Layout layout = ReadLayout(text);
     const auto width = static_cast<std::int32_t>(layout.width);
