@@ -1,7 +1,8 @@
 // Measures the grey and sepia passes on a 24-megapixel picture, then the image commands of the
 // real main window (on Qt's offscreen platform unless another is asked for) and the loader as a
-// whole process on large JPEG and PNG files, beside libjpeg-turbo's djpeg and libpng on the same
-// files, and prints the figures side by side. It only reports; it never passes or fails.
+// whole process on large JPEG, PNG and BMP files, beside libjpeg-turbo's djpeg, libpng and Qt's
+// BMP reader on the same files, and prints the figures side by side. It only reports; it never
+// passes or fails.
 
 #include <fcntl.h>
 #include <png.h>
@@ -33,6 +34,9 @@
 #include "imaging/FilterKernels.h"
 #include "imaging/ImageCommands.h"
 #include "imaging/PixelFilters.h"
+#include "platform/imagefile/decoder/BmpDecoder.h"
+#include "platform/imagefile/decoder/InputFile.h"
+#include "platform/imagefile/decoder/RowSink.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/ErrorReport.h"
 #include "platform/toolkit/PictureBox.h"
@@ -263,6 +267,63 @@ Yardstick Libpng(const std::string& path) {
     return {"libpng alone (png_image read, in process)", seconds};
 }
 
+// Qt's own BMP reader, reading the whole image into memory in this process: what decoded BMPs
+// before ColourLab had a reader of its own.
+Yardstick QtBmpReader(const std::string& path) {
+    bool read = true;
+    const double seconds = MedianSeconds(FileRuns, [&path, &read] {
+        QImage image;
+        read = read && image.load(QString::fromStdString(path), "BMP");
+    });
+    if (!read) {
+        return {"Qt's BMP reader could not read the BMP"};
+    }
+    return {"Qt's BMP reader (QImage::load)", seconds};
+}
+
+// Takes a decoder's bands into one image, as the window does.
+class ImageSink : public RowSink {
+public:
+    void Begin(std::int32_t width, std::int32_t height) noexcept override {
+        image_ = Bitmap::WithUnsetPixels(width, height);
+    }
+    std::int32_t BandRows() const noexcept override { return 64; }
+    std::span<std::uint32_t> Band(std::int32_t first, std::int32_t count) noexcept override {
+        return {image_.ScanLine(first),
+                static_cast<std::size_t>(image_.Width()) * static_cast<std::size_t>(count)};
+    }
+    void Written(std::int32_t) noexcept override {}
+    Size Corner() const noexcept override { return {0, 0}; }
+    void SendCorner(std::span<const std::uint32_t>) noexcept override {}
+    void SendEarlyPicture(std::span<const std::uint32_t>) noexcept override {}
+    void ScansRead(std::int32_t, std::int32_t) noexcept override {}
+
+private:
+    Bitmap image_;
+};
+
+// ColourLab's BMP reader, in this process, without the decoder process around it.
+Yardstick OurBmpReader(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return {"ColourLab's BMP reader could not open the BMP"};
+    }
+    bool read = true;
+    const double seconds = MedianSeconds(FileRuns, [descriptor, &read] {
+        try {
+            ImageSink sink;
+            DecodeBmp(InputFile(descriptor), sink);
+        } catch (const DecodeFailure&) {
+            read = false;
+        }
+    });
+    close(descriptor);
+    if (!read) {
+        return {"ColourLab's BMP reader could not read the BMP"};
+    }
+    return {"ColourLab's BMP reader (in process)", seconds};
+}
+
 // Times the image commands of the real main window, clicked as a user clicks them. The panel
 // reports each drawing; the first rows are shown at the first drawing that already shows what
 // the panel shows once the command has finished, and the early picture at the first that shows
@@ -392,10 +453,17 @@ std::string LoadAndFilterPath() {
 // Makes the file the window's picture, then measures it clicked, as a whole process, and beside
 // its decoder alone.
 void MeasureFile(const std::string& title, const std::string& path, const Yardstick& alone,
-                 WindowCommands& window) {
+                 WindowCommands& window, const std::vector<Yardstick>& beside = {}) {
     std::filesystem::remove(PictureFileName);
     std::filesystem::create_hard_link(path, PictureFileName);
     PrintFileHeader(title);
+    for (const Yardstick& yardstick : beside) {
+        if (yardstick.seconds > 0) {
+            PrintFileRow(yardstick.name, {.finished = yardstick.seconds}, alone, 0);
+        } else {
+            std::printf("%s\n", yardstick.name.c_str());
+        }
+    }
     if (alone.seconds > 0) {
         PrintFileRow(alone.name, {.finished = alone.seconds}, alone, 0);
     } else {
@@ -510,6 +578,7 @@ void MeasureFiles() {
         {"100 MP quality-90 JPEG", "photo100.jpg", 12500, 8000, "JPEG", 90},
         {"24 MP PNG", "photo24.png", Width, Height, "PNG", -1},
         {"24 MP interlaced PNG", "photo24i.png", Width, Height, "PNG", -1, true},
+        {"24 MP 24-bit BMP", "photo24.bmp", Width, Height, "BMP", -1},
     };
     WindowCommands window;
     for (const PictureFile& file : files) {
@@ -523,7 +592,11 @@ void MeasureFiles() {
             continue;
         }
         const std::string path = std::filesystem::absolute(file.path).string();
-        MeasureFile(file.title, path, jpeg ? Djpeg(path) : Libpng(path), window);
+        if (std::string(file.format) == "BMP") {
+            MeasureFile(file.title, path, QtBmpReader(path), window, {OurBmpReader(path)});
+        } else {
+            MeasureFile(file.title, path, jpeg ? Djpeg(path) : Libpng(path), window);
+        }
     }
 }
 

@@ -33,6 +33,8 @@
 namespace {
 
 int input = -1;
+// The pattern that images for decoders that write every pixel start from.
+std::uint32_t fullWriterPattern = 0;
 
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "Decoder bug: %s\n", what.c_str());
@@ -131,12 +133,12 @@ std::string Described(const DecodeFailure& failure) {
 }
 
 Outcome Decode(std::uint32_t pattern) {
-    FillImagesForFullWritersWith(pattern);
+    fullWriterPattern = pattern;
     try {
         const InputFile file(input);
         BitmapSink sink(pattern);
-        const DecoderKind kind = DecoderFor(file);
-        kind == DecoderKind::Qt ? DecodeWithQt(file, sink) : DecodeImage(kind, file, sink);
+        const Reader reader = ReaderFor(LeadingBytesOf(file).Bytes());
+        reader == Reader::Qt ? DecodeWithQt(file, sink) : DecodeImage(reader, file, sink);
         return sink.Image();
     } catch (const DecodeFailure& failure) {
         if (!DecodeFailure::Checked(static_cast<std::uint32_t>(failure.Kind()), failure.First(),
@@ -160,6 +162,15 @@ bool SamePixels(const Bitmap& first, const Bitmap& second) {
 }
 
 }  // namespace
+
+// In place of the decoders' own (FullWriterImage.cpp, which the linker then leaves out): each such
+// image starts from the pattern, so that a pixel no decoder wrote shows up as a difference
+// between the two decodes.
+Bitmap ImageForFullWriter(std::int32_t width, std::int32_t height) {
+    Bitmap image = Bitmap::WithUnsetPixels(width, height);
+    FillWords(image.Pixels(), fullWriterPattern);
+    return image;
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     input = memfd_create("colourlab-fuzz-input", MFD_CLOEXEC);

@@ -38,8 +38,9 @@ struct ImagePanel {
 // and in the commands below, is reported with the folder the picture was looked for in and what
 // to put there.
 void OpenCommand(ImagePanel panel);
-// "BW" and "Sepia": loads the image file, then clears the panel, filters the whole image and
-// shows it `shown`, grey or sepia, as `map` makes it. A failed load leaves the panel as it was.
+// "BW" and "Sepia": loads the image file, filtering each run of rows in place as it arrives, grey
+// or sepia as `map` makes it (the panel shows the picture so while it comes), then clears the
+// panel and shows the filtered image `shown`. A failed load leaves the panel as it was.
 void FilteredImageCommand(ImagePanel panel, PixelMap map, ShownAs shown);
 // Has the panel's hint and description say what the panel holds now; each command calls it
 // whenever that changes, so that screen readers hear of it.

@@ -12,8 +12,7 @@ std::int32_t GrayLevel(std::int32_t red, std::int32_t green, std::int32_t blue) 
 }
 
 void FilterImage(Bitmap& image, PixelMap map) {
-    // Each pixel's result depends on that pixel alone, so the pass runs through memory in order
-    // and gives the same image as a pass column by column.
+    // Each pixel's result depends on that pixel alone: the whole image is one run of pixels.
     FilterPixels(image.Pixels(), map);
 }
 

@@ -7,7 +7,8 @@
 #include "platform/types/Bitmap.h"
 #include "platform/types/Color.h"
 
-// The grey and sepia pixel maps, and the pass that applies one to a whole image in place.
+// The grey and sepia pixel maps, and the passes that apply one in place: to a run of pixels (a band
+// of rows as it arrives) or to a whole image (a corner of the picture shown ahead of its rows).
 
 // How far sepia lifts red and green above the grey level: each by twice this depth.
 constexpr std::int32_t SepiaDepth = 40;
@@ -29,7 +30,8 @@ std::int32_t GrayLevel(std::int32_t red, std::int32_t green, std::int32_t blue);
 
 // What a filter makes of one pixel: the tone of its grey level, in which each channel is that
 // level raised by the map's lift for the channel, at most 255, and which is opaque. The two
-// filters differ in their lifts alone, which is all the fast passes of FilterImage take from them.
+// filters differ in their lifts alone, which is all the fast kernels of FilterPixels take from
+// them.
 struct PixelMap {
     std::uint8_t redLift;
     std::uint8_t greenLift;

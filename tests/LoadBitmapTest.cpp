@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "platform/imagefile/LoadBitmap.h"
+#include "platform/imagefile/decoder/DecodeImage.h"
+#include "platform/imagefile/protocol/DecodeFailure.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
 #include "platform/types/AddressSanitizer.h"
 #include "tests/LoaderFixture.h"
@@ -342,6 +344,26 @@ TEST_F(LoadBitmapTest, AnInterlacedPngShowsItsCornerPassByPass) {
                     << x << ", " << y;
                 ASSERT_EQ(corner.GetPixel(x, y), loaded.GetPixel(x, y)) << x << ", " << y;
             }
+        }
+    }
+}
+
+// A palette PNG's rows hold indices until its last pass: its early pictures are in the palette's
+// colours, each block in the colour of the file's pixel it stands for.
+TEST_F(LoadBitmapTest, AnInterlacedPalettePngShowsItsCornerInItsColours) {
+    WriteBytes("motyl.jpg", PalettePng(40, 24, 256, true));
+    std::vector<Bitmap> early;
+    const Bitmap loaded = LoadBitmap(
+        PathOf("motyl.jpg"), {.corner = {296, 200}, .earlyPicture = [&](const Bitmap& pixels) {
+                                  early.push_back(pixels.TopLeft({40, 24}));
+                              }});
+    ASSERT_EQ(early.size(), 6u);
+    ASSERT_EQ(early[0].Width(), 40);
+    ASSERT_EQ(early[0].Height(), 24);
+    for (std::int32_t y = 0; y < 24; ++y) {
+        for (std::int32_t x = 0; x < 40; ++x) {
+            ASSERT_EQ(early[0].GetPixel(x, y), loaded.GetPixel(x / 8 * 8, y / 8 * 8))
+                << x << ", " << y;
         }
     }
 }
@@ -672,6 +694,11 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
         {"GIF whose last pixel's colour index lies past its 2-colour table",
          [&] { WriteBytes(name, CheckerGif(16, 16, 16, 16, -1, 3)); },
          cannotRead + "the GIF data is corrupt."},
+        {"PNG whose pixels' indices lie past its 2-colour palette",
+         [&] { WriteBytes(name, PalettePng(16, 16, 2)); }, cannotRead + "the PNG data is corrupt."},
+        {"interlaced PNG whose pixels' indices lie past its 2-colour palette",
+         [&] { WriteBytes(name, PalettePng(16, 16, 2, true)); },
+         cannotRead + "the PNG data is corrupt."},
         {"8-bit BMP whose pixels' indices lie past its 16-colour palette",
          [&] { WriteBytes(name, PaletteBmp(16, 16, 16)); },
          cannotRead + "the BMP data is corrupt."},
@@ -679,6 +706,8 @@ TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemo
          [&] { WriteBytes(name, CheckerGif(65535, 65535, 65535, 65535, 1)); },
          cannotRead + "it is too large: the image is 65535 × 65535 pixels, more than the "
                       "134217728 pixels (512 MiB) an image may have here."},
+        {"GIF of 0 x 0 pixels", [&] { WriteBytes(name, CheckerGif(0, 0, 0, 0)); },
+         cannotRead + "the GIF data is corrupt."},
         {"truncated GIF", [&] { WriteBytes(name, gif.first(gif.size() / 2)); },
          truncated + "GIF data does."},
     };
@@ -742,6 +771,8 @@ TEST_F(LoadBitmapTest, UnusualButValidFilesGiveTheirPicture) {
          [](int x, int y) { return XbmColour(61, x, y); }},
         {"X10 XBM of 16-bit shorts", X10Xbm(37, 5), 37, 5,
          [](int x, int y) { return X10XbmColour(37, x, y); }},
+        {"PNG using its whole palette", PalettePng(20, 15, 256), 20, 15,
+         [](int x, int y) { return 0xff000000u | std::uint32_t((x + y * 20) % 256) * 0x010101u; }},
         {"8-bit BMP using its whole palette", PaletteBmp(20, 15, 256), 20, 15,
          [](int x, int y) { return 0xff000000u | std::uint32_t((x + y * 20) % 256) * 0x010101u; }},
         {"icon of a 16 x 16 bitmap", IconOfBitmap(16, 0), 16, 16, IconColour},
@@ -778,6 +809,103 @@ TEST_F(LoadBitmapTest, AsciiPpmOfAMegapixelLoadsInWellUnderASecond) {
     ASSERT_EQ(loaded.Height(), side);
     EXPECT_EQ(loaded.ScanLine(side - 1)[side - 1], 0xff3f07c8u);  // red 999999 % 256 = 63
     EXPECT_TRUE(UnderAddressSanitizer || seconds < 1.0) << seconds << " s";
+}
+
+// Before its sandbox the decoder reads only a file's first bytes, and chooses its reader from them
+// alone; an X bitmap whose #define lies further on is told by its reader, in the sandbox.
+TEST(ReaderChoiceTest, TheFirstBytesAloneChooseTheReader) {
+    struct Case {
+        const char* what;
+        QByteArray leading;
+        Reader reader;
+    };
+    const QByteArray spaces(LeadingBytes, ' ');
+    const Case cases[] = {
+        {"JPEG", QByteArray("\xff\xd8\xff\xe0", 4), Reader::Jpeg},
+        {"PNG", QByteArray("\x89PNG\r\n\x1a\n", 8), Reader::Png},
+        {"GIF", "GIF89a", Reader::Gif},
+        {"BMP", "BM\x36\0\0\0", Reader::Bmp},
+        {"icon", QByteArray("\0\0\1\0\1\0", 6), Reader::Ico},
+        {"cursor", QByteArray("\0\0\2\0\1\0", 6), Reader::Ico},
+        {"X bitmap", "#define x_width 8\n", Reader::Xbm},
+        {"X bitmap after space and comments", " \n/* drawn */ // by hand\n#define", Reader::Xbm},
+        {"nothing but space", spaces, Reader::Xbm},
+        {"a comment past the first bytes", "/*" + spaces, Reader::Xbm},
+        {"a line comment past the first bytes", "//" + spaces, Reader::Xbm},
+        {"space up to a last slash", spaces.left(LeadingBytes - 1) + "/", Reader::Xbm},
+        {"the start of #define at the end", spaces.left(LeadingBytes - 3) + "#de", Reader::Xbm},
+        {"XPM", "/* XPM */\nstatic char* x[] = {", Reader::Qt},
+        {"binary PPM", "P6\n1 1\n255\n", Reader::Qt},
+        {"a slash that starts no comment", " /x", Reader::Qt},
+        {"text", "This is not an image.", Reader::Qt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray leading = c.leading.left(static_cast<qsizetype>(LeadingBytes));
+        EXPECT_EQ(ReaderFor({reinterpret_cast<const unsigned char*>(leading.constData()),
+                             static_cast<std::size_t>(leading.size())}),
+                  c.reader);
+    }
+}
+
+// Its white space and comments are read by the X bitmap reader, in the sandbox: the file that
+// holds nothing else ends in its report.
+TEST_F(LoadBitmapTest, AFileOfSpaceAndCommentsEndsInItsReport) {
+    QByteArray text;
+    while (text.size() < 32 * MiB) {
+        text += QByteArray(4000, ' ') + "/* no image here */\n// nor here\n";
+    }
+    WriteBytes("motyl.jpg", text);
+    const std::string path = PathOf("motyl.jpg");
+    ExpectLoadError(
+        [&] { LoadBitmap(path); },
+        "Cannot read \"" + path + "\": it is not an image in a format ColourLab reads.");
+}
+
+// The window takes a failure back only with numbers its kind can have, so that its report is true.
+TEST(DecodeFailureTest, OnlyNumbersTheKindCanHaveAreTakenBack) {
+    struct Case {
+        const char* what;
+        FailureKind kind;
+        std::uint64_t first;
+        std::uint64_t second;
+        bool taken;
+    };
+    const auto jpegKind = [](JpegKind kind) { return static_cast<std::uint64_t>(kind); };
+    const auto format = [](ImageFormat kind) { return static_cast<std::uint64_t>(kind); };
+    const Case cases[] = {
+        {"too many pixels", FailureKind::TooManyPixels, 65000, 65000, true},
+        {"too many pixels in one row", FailureKind::TooManyPixels, 0xffffffffu, 1, true},
+        {"too many pixels, the sides within the limit", FailureKind::TooManyPixels, 11585, 11585,
+         false},
+        {"too many pixels of none", FailureKind::TooManyPixels, 0, 0, false},
+        {"too many pixels, a side past 2^32", FailureKind::TooManyPixels, 0x100000000u, 1, false},
+        {"12-bit samples", FailureKind::UnreadableJpegKind, jpegKind(JpegKind::SamplePrecision), 12,
+         true},
+        {"8-bit samples", FailureKind::UnreadableJpegKind, jpegKind(JpegKind::SamplePrecision), 8,
+         false},
+        {"2 channels", FailureKind::UnreadableColourSpace, 2, 0, true},
+        {"5 channels", FailureKind::UnreadableColourSpace, 5, 0, true},
+        {"no channels", FailureKind::UnreadableColourSpace, 0, 0, false},
+        {"1 channel", FailureKind::UnreadableColourSpace, 1, 0, false},
+        {"3 channels", FailureKind::UnreadableColourSpace, 3, 0, false},
+        {"4 channels", FailureKind::UnreadableColourSpace, 4, 0, false},
+        {"256 channels", FailureKind::UnreadableColourSpace, 256, 0, false},
+        {"a kind of BMP", FailureKind::UnreadableBmpKind,
+         static_cast<std::uint64_t>(BmpKind::RunLength24), 0, true},
+        {"a kind of BMP past the list", FailureKind::UnreadableBmpKind,
+         static_cast<std::uint64_t>(BmpKind::RunLength24) + 1, 0, false},
+        {"a corrupt format without a name", FailureKind::Corrupt, format(ImageFormat::Unnamed), 0,
+         true},
+        {"a corrupt format past the list", FailureKind::Corrupt, format(ImageFormat::Unnamed) + 1,
+         0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecodeFailure::Checked(static_cast<std::uint32_t>(c.kind), c.first, c.second)
+                      .has_value(),
+                  c.taken)
+            << c.what;
+    }
 }
 
 TEST(PixelLimitTest, SidesUpToTwoToTheThirtyTwoAreCheckedWithoutOverflow) {

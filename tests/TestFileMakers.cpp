@@ -370,6 +370,39 @@ QByteArray GrayPng(int width, int height, int level, int textBytes) {
     return png + PngChunk("IDAT", Zlib(rows)) + PngChunk("IEND", {});
 }
 
+QByteArray PalettePng(int width, int height, int colours, bool interlaced) {
+    QByteArray header;
+    Append32(header, static_cast<std::uint32_t>(width));
+    Append32(header, static_cast<std::uint32_t>(height));
+    header.append("\x08\x03\x00\x00", 4);  // 8-bit palette indices
+    header.append(interlaced ? '\1' : '\0');
+    QByteArray palette;
+    for (int i = 0; i < colours; ++i) {
+        palette.append(QByteArray(3, static_cast<char>(i)));
+    }
+    // Interlaced, the rows come in Adam7's seven passes, each a smaller image of every few pixels
+    // of every few rows: its first pixel's place and the steps between its pixels.
+    struct Pass {
+        int x, y, dx, dy;
+    };
+    const std::vector<Pass> passes =
+        interlaced ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                       {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                   : std::vector<Pass>{{0, 0, 1, 1}};
+    QByteArray rows;
+    for (const Pass& pass : passes) {
+        for (int y = pass.y; y < height && pass.x < width; y += pass.dy) {
+            rows.append('\0');
+            for (int x = pass.x; x < width; x += pass.dx) {
+                rows.append(static_cast<char>((x + y * width) % 256));
+            }
+        }
+    }
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    return png + PngChunk("IHDR", header) + PngChunk("PLTE", palette) +
+           PngChunk("IDAT", Zlib(rows)) + PngChunk("IEND", {});
+}
+
 QByteArray IconOfPng(const QByteArray& png) {
     QByteArray icon;
     AppendLittle(icon, 0, 2);
@@ -520,4 +553,74 @@ QByteArray X10Xbm(int width, int height) {
 std::uint32_t X10XbmColour(int width, int x, int y) {
     const int word = y * ((width + 15) / 16) + x / 16;
     return (word * 0x9e37 % 65536 >> (x % 16) & 1) != 0 ? 0xff000000u : 0xffffffffu;
+}
+
+QByteArray BmpOf(const BmpParts& parts) {
+    QByteArray info;
+    AppendLittle(info, static_cast<std::uint32_t>(parts.headerBytes), 4);
+    const bool core = parts.headerBytes == 12;
+    AppendLittle(info, static_cast<std::uint32_t>(parts.width), core ? 2 : 4);
+    AppendLittle(info, static_cast<std::uint32_t>(parts.height), core ? 2 : 4);
+    AppendLittle(info, static_cast<std::uint32_t>(parts.planes), 2);
+    AppendLittle(info, static_cast<std::uint32_t>(parts.bits), 2);
+    if (!core) {
+        AppendLittle(info, static_cast<std::uint32_t>(parts.compression), 4);
+        AppendLittle(info, static_cast<std::uint32_t>(parts.data.size()), 4);
+        AppendLittle(info, 2835, 4);
+        AppendLittle(info, 2835, 4);
+        AppendLittle(info, parts.coloursUsed, 4);
+        AppendLittle(info, 0, 4);
+    }
+    QByteArray masks;
+    for (const std::uint32_t mask : parts.masks) {
+        AppendLittle(parts.headerBytes == 40 ? masks : info, mask, 4);
+    }
+    info = info.left(parts.headerBytes);
+    info.append(QByteArray(parts.headerBytes - info.size(), '\0'));
+    QByteArray table;
+    for (const std::uint32_t colour : parts.colours) {
+        AppendLittle(table, colour, core ? 3 : 4);
+    }
+    const auto offset = static_cast<std::uint32_t>(14 + info.size() + masks.size() + table.size());
+    QByteArray bmp("BM");
+    AppendLittle(bmp, offset + static_cast<std::uint32_t>(parts.data.size()), 4);
+    AppendLittle(bmp, 0, 4);
+    AppendLittle(bmp, offset, 4);
+    return bmp + info + masks + table + parts.data;
+}
+
+QByteArray PackedRows(int width, int rows, int bits,
+                      const std::function<std::uint32_t(int, int)>& value) {
+    const int rowBytes = (width * bits + 31) / 32 * 4;
+    QByteArray data;
+    for (int row = 0; row < rows; ++row) {
+        QByteArray packed(rowBytes, '\0');
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t v = value(x, row);
+            if (bits < 8) {
+                const int bit = x * bits;
+                const auto byte = static_cast<std::uint8_t>(packed[bit / 8]);
+                packed[bit / 8] = static_cast<char>(byte | v << (8 - bits - bit % 8));
+                continue;
+            }
+            for (int i = 0; i < bits / 8; ++i) {
+                packed[x * bits / 8 + i] = static_cast<char>(v >> (8 * i));
+            }
+        }
+        data += packed;
+    }
+    return data;
+}
+
+QByteArray IconOf(const QByteArray& image, bool cursor) {
+    QByteArray icon;
+    AppendLittle(icon, 0, 2);
+    AppendLittle(icon, cursor ? 2 : 1, 2);
+    AppendLittle(icon, 1, 2);  // of one image
+    icon.append(QByteArray(4, '\0'));
+    AppendLittle(icon, 1, 2);
+    AppendLittle(icon, 32, 2);
+    AppendLittle(icon, static_cast<std::uint32_t>(image.size()), 4);
+    AppendLittle(icon, 22, 4);
+    return icon + image;
 }

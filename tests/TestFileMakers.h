@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 // Small generators of image files, well-formed and hostile, for the loader's tests and its fuzzer's
 // seeds. Each builds the file's bytes from a few parameters, so a case that declares a huge image
@@ -31,6 +33,9 @@ QByteArray DnlJpeg();
 QByteArray GrayPng(int width, int height, int level, int textBytes = 0);
 // The image as an interlaced PNG of 8-bit RGB pixels, as libpng writes it.
 QByteArray InterlacedPng(const QImage& image);
+// A PNG of width x height 8-bit palette indices, pixel (x, y) being (x + y * width) % 256, with a
+// palette of `colours` greys (index i being grey level i), interlaced or not.
+QByteArray PalettePng(int width, int height, int colours, bool interlaced = false);
 // The chunk of a PNG: length, type, data and checksum.
 QByteArray PngChunk(const char* type, const QByteArray& data);
 
@@ -65,6 +70,35 @@ QByteArray RunLengthBmp(int width, int height, int rowsPresent);
 // A 32-bit BMP with bit-field masks and a header of headerBytes (40, 108 or 124) declaring a data
 // offset of 0, so its pixels follow the masks; the last bytesMissing bytes of its pixels are cut.
 QByteArray BitFieldBmp(int width, int height, int headerBytes, int bytesMissing);
+
+// The parts of a BMP that BmpOf puts together. headerBytes is the information header's size: 12
+// for OS/2 1.x (3-byte colours in its table), 16 to 64 for OS/2 2.x, 40, 52, 56, 108 or 124 for
+// Windows'. The masks go after a 40-byte header and inside a longer one (which must have room);
+// colours are 0xRRGGBB; data is the pixel data as stored, rows from the bottom unless height is
+// negative. The file header's data offset points just past the colour table unless given.
+struct BmpParts {
+    int headerBytes = 40;
+    int width = 1;
+    int height = 1;
+    int bits = 24;
+    int compression = 0;
+    std::vector<std::uint32_t> masks{};
+    std::vector<std::uint32_t> colours{};
+    QByteArray data{};
+    int planes = 1;
+    std::uint32_t coloursUsed = 0;
+};
+QByteArray BmpOf(const BmpParts& parts);
+
+// Pixel data of `rows` rows of width pixels of `bits` bits, each row padded to 32 bits: pixel
+// (x, row) is value(x, row), rows in the order stored. Pixels of fewer than 8 bits are packed from
+// a byte's high bits, wider ones are little-endian.
+QByteArray PackedRows(int width, int rows, int bits,
+                      const std::function<std::uint32_t(int, int)>& value);
+
+// A Windows icon (or, if cursor is set, a cursor) holding the one image `image`: a bitmap as
+// BmpOf makes it less its file header, or a PNG file.
+QByteArray IconOf(const QByteArray& image, bool cursor = false);
 
 // An X bitmap of width x height whose list of bits, byte i being i * 37 % 256, stops after
 // bytesPresent bytes (-1: all); on one line after the #defines if oneLine is set.

@@ -570,6 +570,34 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>der Dekodierer hatte nach %1 Sekunden nicht das ganze Bild geschickt, und ColourLab beendete ihn</translation>
     </message>
     <message>
+        <source>pixels of 2 bits</source>
+        <translation>Pixel mit 2 Bit</translation>
+    </message>
+    <message>
+        <source>pixels of 64 bits</source>
+        <translation>Pixel mit 64 Bit</translation>
+    </message>
+    <message>
+        <source>a JPEG image inside it</source>
+        <translation>ein JPEG-Bild darin</translation>
+    </message>
+    <message>
+        <source>a PNG image inside it</source>
+        <translation>ein PNG-Bild darin</translation>
+    </message>
+    <message>
+        <source>Huffman coding</source>
+        <translation>Huffman-Kodierung</translation>
+    </message>
+    <message>
+        <source>run-length coding of 24-bit pixels</source>
+        <translation>Lauflängenkodierung von 24-Bit-Pixeln</translation>
+    </message>
+    <message>
+        <source>it is a kind of BMP that ColourLab does not read (%1)</source>
+        <translation>es ist eine Art BMP, die ColourLab nicht liest (%1)</translation>
+    </message>
+    <message>
         <source>the decoder closed its stream before it sent the whole image or a reason, and as it did not end, ColourLab ended it %1 s later</source>
         <translation>der Dekodierer schloss seinen Datenstrom, bevor er das ganze Bild oder einen Grund geschickt hatte, und da er sich nicht beendete, beendete ColourLab ihn %1 s später</translation>
     </message>

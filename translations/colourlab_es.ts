@@ -570,6 +570,34 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>el decodificador no había enviado la imagen entera tras %1 segundos, y ColourLab lo terminó</translation>
     </message>
     <message>
+        <source>pixels of 2 bits</source>
+        <translation>píxeles de 2 bits</translation>
+    </message>
+    <message>
+        <source>pixels of 64 bits</source>
+        <translation>píxeles de 64 bits</translation>
+    </message>
+    <message>
+        <source>a JPEG image inside it</source>
+        <translation>una imagen JPEG en su interior</translation>
+    </message>
+    <message>
+        <source>a PNG image inside it</source>
+        <translation>una imagen PNG en su interior</translation>
+    </message>
+    <message>
+        <source>Huffman coding</source>
+        <translation>codificación Huffman</translation>
+    </message>
+    <message>
+        <source>run-length coding of 24-bit pixels</source>
+        <translation>codificación por longitud de series de píxeles de 24 bits</translation>
+    </message>
+    <message>
+        <source>it is a kind of BMP that ColourLab does not read (%1)</source>
+        <translation>es un tipo de BMP que ColourLab no lee (%1)</translation>
+    </message>
+    <message>
         <source>the decoder closed its stream before it sent the whole image or a reason, and as it did not end, ColourLab ended it %1 s later</source>
         <translation>el decodificador cerró su flujo antes de enviar la imagen entera o un motivo, y como no terminaba, ColourLab lo terminó %1 s después</translation>
     </message>

@@ -2,13 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
-
-namespace {
-
-std::optional<std::uint32_t> fullWriterPattern;
-
-}  // namespace
 
 void FillWords(std::span<std::uint32_t> words, std::uint32_t word) {
     if (words.empty()) {
@@ -20,16 +13,4 @@ void FillWords(std::span<std::uint32_t> words, std::uint32_t word) {
         std::memcpy(words.data() + filled, words.data(), run * sizeof word);
         filled += run;
     }
-}
-
-Bitmap ImageForFullWriter(std::int32_t width, std::int32_t height) {
-    Bitmap image = Bitmap::WithUnsetPixels(width, height);
-    if (fullWriterPattern) {
-        FillWords(image.Pixels(), *fullWriterPattern);
-    }
-    return image;
-}
-
-void FillImagesForFullWritersWith(std::uint32_t pattern) {
-    fullWriterPattern = pattern;
 }

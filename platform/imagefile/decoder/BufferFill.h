@@ -11,10 +11,7 @@ void FillWords(std::span<std::uint32_t> words, std::uint32_t word);
 
 // An image for a decoder that writes every pixel or fails (libpng's interlaced images, which come
 // in passes over the whole image). Its pixels are left unset: filling them first would cost a
-// whole extra pass over a large image.
+// whole extra pass over a large image. It is defined alone in FullWriterImage.cpp, so that the
+// fuzzer, which checks that such a decoder does write every pixel, can link a definition of its
+// own that fills each image with a pattern.
 Bitmap ImageForFullWriter(std::int32_t width, std::int32_t height);
-
-// For the fuzzer alone, which checks that such a decoder does write every pixel: from now on
-// ImageForFullWriter fills each image with the pattern. The fuzzer decodes each file twice, with
-// two patterns, so that a pixel no decoder wrote shows up as a difference.
-void FillImagesForFullWritersWith(std::uint32_t pattern);

@@ -4,7 +4,7 @@
 #include "platform/imagefile/protocol/DecodeFailure.h"
 
 // Refuses as truncated a file of a format whose header fixes how many bytes its pixels take
-// (uncompressed BMP, an icon's first bitmap, binary PBM, PGM and PPM) when it is too short to hold
+// (binary PBM, PGM and PPM) when it is too short to hold
 // them, before any pixel memory is taken: Qt's readers first make, and clear, the whole image the
 // header declares. format is the format Qt's reader found the file to be. The bound
 // counts only the pixels, so it never refuses a file Qt reads whole. Other files, and sizes over

@@ -1,45 +1,53 @@
 #include "platform/imagefile/decoder/DecodeImage.h"
 
-#include <array>
 #include <cerrno>
-#include <cstring>
 
+#include "platform/imagefile/decoder/BmpDecoder.h"
 #include "platform/imagefile/decoder/GifDecoder.h"
+#include "platform/imagefile/decoder/IcoDecoder.h"
 #include "platform/imagefile/decoder/JpegDecoder.h"
 #include "platform/imagefile/decoder/PngDecoder.h"
 #include "platform/imagefile/decoder/XbmDecoder.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
 
-DecoderKind DecoderFor(const InputFile& file) {
-    std::array<unsigned char, 8> bytes{};
-    const ssize_t count = file.ReadAt(0, bytes);
-    if (count < 0) {
-        throw ReadFailure(errno);
+Leading LeadingBytesOf(const InputFile& file) {
+    Leading leading;
+    while (leading.count < leading.bytes.size()) {
+        const ssize_t count = file.ReadAt(static_cast<std::int64_t>(leading.count),
+                                          std::span(leading.bytes).subspan(leading.count));
+        if (count < 0) {
+            throw ReadFailure(errno);
+        }
+        if (count == 0) {
+            break;
+        }
+        leading.count += static_cast<std::size_t>(count);
     }
-    const std::span<const unsigned char> start(bytes.data(), static_cast<std::size_t>(count));
-    if (HasJpegSignature(start)) {
-        return DecoderKind::Jpeg;
-    }
-    if (HasPngSignature(start)) {
-        return DecoderKind::Png;
-    }
-    if (HasGifSignature(start)) {
-        return DecoderKind::Gif;
-    }
-    return IsXbm(file) ? DecoderKind::Xbm : DecoderKind::Qt;
+    return leading;
 }
 
-void DecodeImage(DecoderKind kind, const InputFile& file, RowSink& sink) {
-    switch (kind) {
-        case DecoderKind::Jpeg:
+Reader ReaderFor(std::span<const unsigned char> leading) {
+    if (const FormatRow* row = FormatStartingAs(leading)) {
+        return row->reader;
+    }
+    return MayBeXbm(leading) ? Reader::Xbm : Reader::Qt;
+}
+
+void DecodeImage(Reader reader, const InputFile& file, RowSink& sink) {
+    switch (reader) {
+        case Reader::Jpeg:
             return DecodeJpeg(file, sink);
-        case DecoderKind::Png:
+        case Reader::Png:
             return DecodePng(file, sink);
-        case DecoderKind::Gif:
+        case Reader::Gif:
             return DecodeGif(file, sink);
-        case DecoderKind::Xbm:
+        case Reader::Bmp:
+            return DecodeBmp(file, sink);
+        case Reader::Ico:
+            return DecodeIco(file, sink);
+        case Reader::Xbm:
             return DecodeXbm(file, sink);
-        case DecoderKind::Qt:
+        case Reader::Qt:
             break;
     }
     throw DecodeFailure(FailureKind::NotAnImage);

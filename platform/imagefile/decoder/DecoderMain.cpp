@@ -1,9 +1,9 @@
 // colourlab-decoder: decodes one image file for ColourLab's window, in a process of its own that
 // the kernel bounds. The window starts it with the arguments and descriptors of DecoderChannel.h
 // and reads the image, or why there is none, from its stream. JPEG, PNG,
-// GIF and X bitmaps are decoded here; a file of any other format goes on to the program beside
-// this one that loads Qt's readers, colourlab-decoder-qt, which takes several times as long to
-// start.
+// GIF, BMP, icons, cursors and X bitmaps are decoded here; a file of any other format goes on to
+// the program beside this one that loads Qt's readers, colourlab-decoder-qt, which takes several
+// times as long to start.
 
 #include <unistd.h>
 
@@ -59,12 +59,12 @@ int main(int argc, char** argv) {
         EndWithTheWindow();
         const Size corner = CornerAsked(argc, argv);
         const InputFile file(ImageDescriptor);
-        const DecoderKind kind = DecoderFor(file);
-        if (kind == DecoderKind::Qt) {
+        const Reader reader = ReaderFor(LeadingBytesOf(file).Bytes());
+        if (reader == Reader::Qt) {
             HandToQtDecoder();
         }
         StreamSink sink(corner);
         EnterSandbox();
-        DecodeImage(kind, file, sink);
+        DecodeImage(reader, file, sink);
     });
 }

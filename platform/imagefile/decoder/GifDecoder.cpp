@@ -232,6 +232,9 @@ void DecodeFrame(GifFileType* gif, const GifInput& input, int transparent, RowSi
     }
     const std::int64_t width = std::max<std::int64_t>(gif->SWidth, frame.Left + frame.Width);
     const std::int64_t height = std::max<std::int64_t>(gif->SHeight, frame.Top + frame.Height);
+    if (width <= 0 || height <= 0) {
+        throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Gif);  // an image without pixels
+    }
     if (!IsWithinPixelLimit(static_cast<std::uint64_t>(width),
                             static_cast<std::uint64_t>(height))) {
         throw DecodeFailure(FailureKind::TooManyPixels, static_cast<std::uint64_t>(width),
@@ -250,10 +253,6 @@ void DecodeFrame(GifFileType* gif, const GifInput& input, int transparent, RowSi
 }
 
 }  // namespace
-
-bool HasGifSignature(std::span<const unsigned char> start) {
-    return start.size() >= 4 && std::memcmp(start.data(), "GIF8", 4) == 0;
-}
 
 void DecodeGif(const InputFile& file, RowSink& sink) {
     GifInput input{&file, 0, 0};

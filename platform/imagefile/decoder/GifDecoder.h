@@ -1,12 +1,7 @@
 #pragma once
 
-#include <span>
-
 #include "platform/imagefile/decoder/InputFile.h"
 #include "platform/imagefile/decoder/RowSink.h"
-
-// True when the file starts with a GIF signature, whatever its name says.
-bool HasGifSignature(std::span<const unsigned char> start);
 
 // Decodes the first image of a GIF file with giflib into the sink: the logical screen (grown to
 // hold the image if it is smaller), transparent where the image does not cover it or where its

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -23,10 +24,20 @@ InputFile::InputFile(int descriptor) : descriptor_(descriptor) {
     size_ = status.st_size;
 }
 
+InputFile::InputFile(const InputFile& whole, std::int64_t offset, std::int64_t size)
+    : descriptor_(whole.descriptor_),
+      start_(whole.start_ + std::clamp<std::int64_t>(offset, 0, whole.size_)),
+      size_(std::clamp<std::int64_t>(size, 0, whole.size_ - (start_ - whole.start_))) {}
+
 ssize_t InputFile::ReadAt(std::int64_t offset, std::span<unsigned char> into) const noexcept {
+    if (offset < 0 || offset >= size_) {
+        return 0;
+    }
+    const auto left = static_cast<std::size_t>(size_ - offset);
+    into = into.first(std::min(into.size(), left));
     ssize_t count = 0;
     do {
-        count = pread(descriptor_, into.data(), into.size(), static_cast<off_t>(offset));
+        count = pread(descriptor_, into.data(), into.size(), static_cast<off_t>(start_ + offset));
     } while (count < 0 && errno == EINTR);
     return count;
 }

@@ -12,6 +12,9 @@
 class InputFile {
 public:
     explicit InputFile(int descriptor);
+    // The bytes of whole from offset on, at most size of them, read as a file of their own (an
+    // image inside an icon). The part ends where whole does.
+    InputFile(const InputFile& whole, std::int64_t offset, std::int64_t size);
 
     // The file's size in bytes when the decode started.
     std::int64_t Size() const { return size_; }
@@ -23,6 +26,7 @@ public:
 
 private:
     int descriptor_;
+    std::int64_t start_ = 0;  // of the part, in the file
     std::int64_t size_ = 0;
 };
 

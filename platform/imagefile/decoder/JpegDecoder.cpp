@@ -573,10 +573,6 @@ private:
 
 }  // namespace
 
-bool HasJpegSignature(std::span<const unsigned char> start) {
-    return start.size() >= 2 && start[0] == 0xff && start[1] == 0xd8;
-}
-
 void DecodeJpeg(const InputFile& file, RowSink& sink) {
     Decompressor decompressor(file, sink);
     JpegSession& session = decompressor.Session();

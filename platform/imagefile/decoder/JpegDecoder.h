@@ -1,12 +1,7 @@
 #pragma once
 
-#include <span>
-
 #include "platform/imagefile/decoder/InputFile.h"
 #include "platform/imagefile/decoder/RowSink.h"
-
-// True when the file starts with a JPEG's start-of-image marker (FF D8), whatever its name says.
-bool HasJpegSignature(std::span<const unsigned char> start);
 
 // Decodes a JPEG file of any colour space (grey, YCbCr, RGB, CMYK, YCCK) with libjpeg-turbo into
 // the sink, within the loader's limits: the pixel limit, the memory budget (libjpeg's own working

@@ -34,6 +34,13 @@ struct PngSession {
     const InputFile* file;
     std::int64_t nextOffset;
     std::optional<DecodeFailure> failure;
+    // A palette image's colours, alpha from its tRNS chunk, as our words; its rows come from
+    // libpng as indices, each checked against them.
+    std::array<std::uint32_t, 256> palette;
+    int paletteColours;  // 0 for an image of another colour type
+    // Whether libpng's last allocation failed: libpng recovers from some (an optional chunk's),
+    // so only an error that follows at once is memory running out.
+    bool allocationFailed;
 };
 static_assert(std::is_trivially_destructible_v<PngSession>);
 
@@ -44,21 +51,22 @@ PngSession& SessionOf(png_const_structrp png) {
 [[noreturn]] void LeaveDecode(png_structp png, png_const_charp) {
     PngSession& session = SessionOf(png);
     if (!session.failure) {
-        session.failure = DecodeFailure(FailureKind::Corrupt, ImageFormat::Png);
+        session.failure = session.allocationFailed
+                              ? DecodeFailure(FailureKind::OutOfMemory)
+                              : DecodeFailure(FailureKind::Corrupt, ImageFormat::Png);
     }
     png_longjmp(png, 1);
 }
 
-// Warnings concern chunks libpng then ignores (a bad checksum on metadata, say): the pixels are
-// whole.
-void IgnoreWarning(png_structp, png_const_charp) {}
+// Warnings concern chunks libpng then ignores (a bad checksum on metadata, or one it had no
+// memory for, say): the pixels are whole, and the decode goes on.
+void IgnoreWarning(png_structp png, png_const_charp) {
+    SessionOf(png).allocationFailed = false;
+}
 
 png_voidp Allocate(png_structp png, png_alloc_size_t bytes) {
     void* memory = std::malloc(bytes);
-    if (memory == nullptr) {
-        static_cast<PngSession*>(png_get_mem_ptr(png))->failure =
-            DecodeFailure(FailureKind::OutOfMemory);
-    }
+    static_cast<PngSession*>(png_get_mem_ptr(png))->allocationFailed = memory == nullptr;
     return memory;
 }
 
@@ -96,16 +104,52 @@ void AskForOurWords(png_structp png) {
     }
 }
 
+// libpng would give an index past the palette the colour black, a pixel the file does not give,
+// so a palette image's indices are turned into colours here. Takes the palette, and asks for an
+// index a byte.
+void TakePalette(PngSession& session) {
+    png_colorp colours = nullptr;
+    int count = 0;
+    png_get_PLTE(session.png, session.info, &colours, &count);
+    png_bytep alphas = nullptr;
+    int alphaCount = 0;
+    png_get_tRNS(session.png, session.info, &alphas, &alphaCount, nullptr);
+    session.paletteColours = std::clamp(count, 0, 256);
+    for (int i = 0; i < session.paletteColours; ++i) {
+        const png_color& colour = colours[i];
+        const std::uint32_t alpha = i < alphaCount ? alphas[i] : 0xff;
+        session.palette[static_cast<std::size_t>(i)] =
+            alpha << 24 | std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
+            colour.blue;
+    }
+    png_set_packing(session.png);
+}
+
+// Turns a row of width index bytes, at the start of row, into their colours, in place from the
+// end (each word lies at or past the index it replaces). False at an index past the palette.
+bool ColourIndices(const PngSession& session, std::uint32_t* row, std::int32_t width) {
+    const auto* indices = reinterpret_cast<const unsigned char*>(row);
+    for (std::int32_t x = width; x-- > 0;) {
+        const unsigned index = indices[x];
+        if (index >= static_cast<unsigned>(session.paletteColours)) {
+            return false;
+        }
+        row[x] = session.palette[index];
+    }
+    return true;
+}
+
 void ReadRows(PngSession& session, RowSink& sink, std::int32_t width, std::int32_t height) {
     const auto rowPixels = static_cast<std::size_t>(width);
     for (std::int32_t first = 0; first < height;) {
         const std::int32_t count = std::min(sink.BandRows(), height - first);
         std::uint32_t* band = sink.Band(first, count).data();
         for (std::int32_t i = 0; i < count; ++i) {
-            png_read_row(
-                session.png,
-                reinterpret_cast<png_bytep>(band + static_cast<std::size_t>(i) * rowPixels),
-                nullptr);
+            std::uint32_t* row = band + static_cast<std::size_t>(i) * rowPixels;
+            png_read_row(session.png, reinterpret_cast<png_bytep>(row), nullptr);
+            if (session.paletteColours > 0 && !ColourIndices(session, row, width)) {
+                throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Png);
+            }
         }
         sink.Written(count);
         first += count;
@@ -116,6 +160,24 @@ void ReadRows(PngSession& session, RowSink& sink, std::int32_t width, std::int32
 // pass gives every eighth pixel of every eighth row, the last every pixel the others left.
 constexpr Size BlocksAfterPass[] = {{8, 8}, {4, 8}, {4, 4}, {2, 4}, {2, 2}, {1, 2}, {1, 1}};
 
+// A palette image's rows hold indices until its last pass has been read, since libpng combines
+// each pass with the rows as they stand: the corner's pixels that stand for blocks of `block`, in
+// their colours (the others are left unset). Corrupt at an index past the palette.
+Bitmap CornerColours(const PngSession& session, const Bitmap& image, Size corner, Size block) {
+    Bitmap colours = Bitmap::WithUnsetPixels(corner.width, corner.height);
+    for (std::int32_t y = 0; y < corner.height; y += block.height) {
+        const auto* indices = reinterpret_cast<const unsigned char*>(image.ScanLine(y));
+        std::uint32_t* row = colours.ScanLine(y);
+        for (std::int32_t x = 0; x < corner.width; x += block.width) {
+            if (indices[x] >= session.paletteColours) {
+                throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Png);
+            }
+            row[x] = session.palette[indices[x]];
+        }
+    }
+    return colours;
+}
+
 // An interlaced image comes in seven passes over the whole image, so it is decoded whole first;
 // each pass shows the corner, in blocks, as soon as it has gone over the corner's rows, and the
 // last the corner's own pixels.
@@ -125,7 +187,12 @@ void ReadInterlaced(PngSession& session, int passes, Bitmap& image, RowSink& sin
         for (std::int32_t y = 0; y < image.Height(); ++y) {
             png_read_row(session.png, reinterpret_cast<png_bytep>(image.ScanLine(y)), nullptr);
             if (y + 1 == corner.height && corner.width > 0 && pass < std::ssize(BlocksAfterPass)) {
-                SendCornerInBlocks(image, BlocksAfterPass[pass], sink);
+                const Size block = BlocksAfterPass[pass];
+                if (session.paletteColours > 0) {
+                    SendCornerInBlocks(CornerColours(session, image, corner, block), block, sink);
+                } else {
+                    SendCornerInBlocks(image, block, sink);
+                }
             }
         }
     }
@@ -150,7 +217,11 @@ bool ReadHeaderGuarded(PngSession& session, Header& header) {
     png_set_keep_unknown_chunks(session.png, PNG_HANDLE_CHUNK_NEVER, SkippedChunks,
                                 SkippedChunkCount);
     png_read_info(session.png, session.info);
-    AskForOurWords(session.png);
+    if (png_get_color_type(session.png, session.info) == PNG_COLOR_TYPE_PALETTE) {
+        TakePalette(session);
+    } else {
+        AskForOurWords(session.png);
+    }
     header.passes = png_set_interlace_handling(session.png);
     png_read_update_info(session.png, session.info);
     header.width = static_cast<std::int32_t>(png_get_image_width(session.png, session.info));
@@ -220,10 +291,6 @@ void CheckDeclaredSize(const InputFile& file) {
 
 }  // namespace
 
-bool HasPngSignature(std::span<const unsigned char> start) {
-    return start.size() >= 8 && png_sig_cmp(start.data(), 0, 8) == 0;
-}
-
 void DecodePng(const InputFile& file, RowSink& sink) {
     CheckDeclaredSize(file);
     PngReader reader(file);
@@ -243,6 +310,11 @@ void DecodePng(const InputFile& file, RowSink& sink) {
     sink.Begin(header.width, header.height);
     if (!ReadInterlacedGuarded(session, header.passes, image, sink)) {
         throw *session.failure;
+    }
+    for (std::int32_t y = 0; session.paletteColours > 0 && y < header.height; ++y) {
+        if (!ColourIndices(session, image.ScanLine(y), header.width)) {
+            throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Png);
+        }
     }
     SendRows(image, sink);
 }

@@ -1,12 +1,7 @@
 #pragma once
 
-#include <span>
-
 #include "platform/imagefile/decoder/InputFile.h"
 #include "platform/imagefile/decoder/RowSink.h"
-
-// True when the file starts with the PNG signature, whatever its name says.
-bool HasPngSignature(std::span<const unsigned char> start);
 
 // Decodes a PNG file of any colour type and bit depth with libpng into the sink, within the pixel
 // limit: 16-bit samples are rounded to 8 bits, and transparency is kept. Text, colour profiles and

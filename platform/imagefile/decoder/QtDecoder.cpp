@@ -12,6 +12,7 @@
 #include "platform/imagefile/decoder/BufferFill.h"
 #include "platform/imagefile/decoder/DeclaredPixelBytes.h"
 #include "platform/imagefile/protocol/DecodeFailure.h"
+#include "platform/imagefile/protocol/ImageFormats.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
 
 namespace {
@@ -72,26 +73,14 @@ private:
     bool ranOut_ = false;
 };
 
-// The format Qt's reader found, as the window names it.
-ImageFormat FormatNamed(const QByteArray& name) {
-    static const std::pair<const char*, ImageFormat> named[] = {
-        {"bmp", ImageFormat::Bmp},   {"ico", ImageFormat::Ico}, {"cur", ImageFormat::Cur},
-        {"pbm", ImageFormat::Pbm},   {"pgm", ImageFormat::Pgm}, {"ppm", ImageFormat::Ppm},
-        {"xpm", ImageFormat::Xpm},   {"xbm", ImageFormat::Xbm}, {"png", ImageFormat::Png},
-        {"jpeg", ImageFormat::Jpeg}, {"gif", ImageFormat::Gif}};
-    for (const auto& [qtName, format] : named) {
-        if (name == qtName) {
-            return format;
-        }
-    }
-    return ImageFormat::Unnamed;
-}
-
 bool IsOurWordLayout(QImage::Format format) {
     return format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
 }
 
-void CheckPixelLimit(QSize size) {
+void CheckPixelLimit(QSize size, ImageFormat format) {
+    if (size.width() <= 0 || size.height() <= 0) {
+        throw DecodeFailure(FailureKind::Corrupt, format);  // an image without pixels
+    }
     if (!IsWithinPixelLimit(static_cast<std::uint64_t>(std::max(size.width(), 0)),
                             static_cast<std::uint64_t>(std::max(size.height(), 0)))) {
         throw DecodeFailure(FailureKind::TooManyPixels,
@@ -107,8 +96,8 @@ void MakeOpaque(Bitmap& bitmap) {
     }
 }
 
-Bitmap Converted(const QImage& decoded) {
-    CheckPixelLimit(decoded.size());
+Bitmap Converted(const QImage& decoded, ImageFormat format) {
+    CheckPixelLimit(decoded.size(), format);
     Bitmap bitmap = Bitmap::WithUnsetPixels(decoded.width(), decoded.height());
     const int width = decoded.width();
     const auto rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
@@ -141,12 +130,12 @@ Reading ReadOnce(const InputFile& file, std::uint32_t fillWord) {
     if (!reader.canRead()) {
         throw DecodeFailure(FailureKind::NotAnImage);
     }
-    Reading reading{{}, {}, FormatNamed(reader.format()), false};
+    Reading reading{{}, {}, FormatQtNames(reader.format().toStdString()), false};
     RefuseFileShorterThanItsPixels(file, reading.format);
     const QSize size = reader.size();
     const QImage::Format qtFormat = reader.imageFormat();
     if (size.isValid() && !size.isEmpty() && qtFormat != QImage::Format_Invalid) {
-        CheckPixelLimit(size);
+        CheckPixelLimit(size, reading.format);
         if (IsOurWordLayout(qtFormat)) {
             // Qt decodes straight into our image: it reuses a target of the size and format it
             // is about to make.
@@ -181,8 +170,8 @@ Reading ReadOnce(const InputFile& file, std::uint32_t fillWord) {
     return reading;
 }
 
-// Qt keeps an index past the file's colour table as the file gives it (an 8-bit or 4-bit BMP's,
-// say), and shows it black or transparent: a pixel the file does not give.
+// Qt keeps an index past the file's colour table as the file gives it, and shows it black or
+// transparent: a pixel the file does not give.
 void RefuseIndicesPastTheColourTable(const Reading& reading) {
     const QImage& image = reading.decoded;
     const int colours = image.colorCount();
@@ -216,7 +205,7 @@ bool SamePixels(const QImage& first, const QImage& second) {
 
 Bitmap OurImage(Reading reading) {
     if (reading.bitmap.Pixels().empty()) {
-        return Converted(reading.decoded);
+        return Converted(reading.decoded, reading.format);
     }
     if (reading.decoded.format() == QImage::Format_RGB32) {
         MakeOpaque(reading.bitmap);

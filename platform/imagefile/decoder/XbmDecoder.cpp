@@ -89,8 +89,16 @@ private:
     throw DecodeFailure(FailureKind::Corrupt, ImageFormat::Xbm);
 }
 
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsHexDigit(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
 std::uint64_t Number(const std::string& word) {
-    if (word.empty() || word.size() > 10 || !std::all_of(word.begin(), word.end(), ::isdigit)) {
+    if (word.empty() || word.size() > 10 || !std::all_of(word.begin(), word.end(), IsDigit)) {
         Corrupt();
     }
     return std::stoull(word);
@@ -104,10 +112,18 @@ struct Layout {
     int unitBits = 8;
 };
 
-// Reads the #defines and the list's declaration up to its opening brace.
+// Reads the #defines and the list's declaration up to its opening brace. Anything but white space
+// and comments before the first #define, and the text is no X bitmap.
 Layout ReadLayout(TextCursor& text) {
+    if (!text.SkipSpaceAndComments() || text.Next() != '#') {
+        throw DecodeFailure(FailureKind::NotAnImage);
+    }
+    std::optional<std::string> word = text.Word();
+    if (word != "define") {
+        throw DecodeFailure(FailureKind::NotAnImage);
+    }
     Layout layout;
-    for (std::optional<std::string> word = text.Word(); word != "{"; word = text.Word()) {
+    for (; word != "{"; word = text.Word()) {
         if (!word) {
             Truncated();
         }
@@ -149,7 +165,7 @@ unsigned NextUnit(TextCursor& text, int unitBits) {
     const auto mostDigits = static_cast<std::size_t>(unitBits / 4);
     if (word->size() < 3 || word->size() > 2 + mostDigits || (*word)[0] != '0' ||
         std::tolower(static_cast<unsigned char>((*word)[1])) != 'x' ||
-        !std::all_of(word->begin() + 2, word->end(), ::isxdigit)) {
+        !std::all_of(word->begin() + 2, word->end(), IsHexDigit)) {
         Corrupt();
     }
     const std::optional<std::string> separator = text.Word();
@@ -164,17 +180,32 @@ unsigned NextUnit(TextCursor& text, int unitBits) {
 
 }  // namespace
 
-bool IsXbm(const InputFile& file) {
-    TextCursor text(file);
-    if (!text.SkipSpaceAndComments()) {
-        return false;
-    }
-    for (const char expected : std::string_view("#define")) {
-        if (text.Next() != expected) {
-            return false;
+bool MayBeXbm(std::span<const unsigned char> leading) {
+    const std::string_view text(reinterpret_cast<const char*>(leading.data()), leading.size());
+    std::size_t at = 0;
+    for (;;) {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) {
+            ++at;
         }
+        if (at == text.size() || text[at] != '/') {
+            break;
+        }
+        if (at + 1 == text.size()) {
+            return true;  // a slash that may start a comment past the bytes
+        }
+        const char second = text[at + 1];
+        if (second != '/' && second != '*') {
+            return false;  // a slash that starts no comment
+        }
+        const std::string_view end = second == '/' ? "\n" : "*/";
+        const std::size_t found = text.find(end, at + 2);
+        if (found == std::string_view::npos) {
+            return true;  // a comment that runs past the bytes
+        }
+        at = found + end.size();
     }
-    return true;
+    const std::string_view define = "#define";
+    return define.starts_with(text.substr(at, define.size()));
 }
 
 void DecodeXbm(const InputFile& file, RowSink& sink) {

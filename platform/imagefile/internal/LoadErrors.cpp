@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/imagefile/protocol/ImageFormats.h"
 #include "platform/imagefile/protocol/LoadLimits.h"
 #include "platform/types/NumberFormat.h"
 #include "platform/types/Translation.h"
@@ -18,35 +19,10 @@ ImageLoadError TooLarge(const std::string& path, const std::string& what) {
     return CannotRead(path, FillIn(Translate("LoadErrors", "it is too large: %1"), {what}));
 }
 
-// The format's usual name; the names are the same in every language.
+// The format's usual name, the same in every language.
 std::string FormatName(ImageFormat format) {
-    switch (format) {
-        case ImageFormat::Jpeg:
-            return "JPEG";
-        case ImageFormat::Png:
-            return "PNG";
-        case ImageFormat::Gif:
-            return "GIF";
-        case ImageFormat::Xbm:
-            return "XBM";
-        case ImageFormat::Bmp:
-            return "BMP";
-        case ImageFormat::Ico:
-            return "ICO";
-        case ImageFormat::Cur:
-            return "CUR";
-        case ImageFormat::Pbm:
-            return "PBM";
-        case ImageFormat::Pgm:
-            return "PGM";
-        case ImageFormat::Ppm:
-            return "PPM";
-        case ImageFormat::Xpm:
-            return "XPM";
-        case ImageFormat::Unnamed:
-            break;
-    }
-    return Translate("LoadErrors", "image");
+    const FormatRow* row = RowOf(format);
+    return row != nullptr ? std::string(row->name) : Translate("LoadErrors", "image");
 }
 
 std::string JpegKindText(const DecodeFailure& failure) {
@@ -66,6 +42,24 @@ std::string JpegKindText(const DecodeFailure& failure) {
     return Translate("LoadErrors",
                      "a coding process that ColourLab's JPEG library was built "
                      "without");
+}
+
+std::string BmpKindText(const DecodeFailure& failure) {
+    switch (failure.Bmp()) {
+        case BmpKind::TwoBitPixels:
+            return Translate("LoadErrors", "pixels of 2 bits");
+        case BmpKind::SixtyFourBitPixels:
+            return Translate("LoadErrors", "pixels of 64 bits");
+        case BmpKind::EmbeddedJpeg:
+            return Translate("LoadErrors", "a JPEG image inside it");
+        case BmpKind::EmbeddedPng:
+            return Translate("LoadErrors", "a PNG image inside it");
+        case BmpKind::HuffmanCoding:
+            return Translate("LoadErrors", "Huffman coding");
+        case BmpKind::RunLength24:
+            break;
+    }
+    return Translate("LoadErrors", "run-length coding of 24-bit pixels");
 }
 
 ImageLoadError TooManyPixels(const std::string& path, std::uint64_t width, std::uint64_t height) {
@@ -120,6 +114,11 @@ ImageLoadError DecoderFailed(const std::string& path, const DecodeFailure& failu
                 path, FillIn(Translate("LoadErrors",
                                        "it is a kind of JPEG that ColourLab does not read (%1)"),
                              {JpegKindText(failure)}));
+        case FailureKind::UnreadableBmpKind:
+            return CannotRead(
+                path, FillIn(Translate("LoadErrors",
+                                       "it is a kind of BMP that ColourLab does not read (%1)"),
+                             {BmpKindText(failure)}));
         case FailureKind::UnreadableColourSpace:
             return CannotRead(path, FillIn(Translate("LoadErrors",
                                                      "its JPEG data has %1 channels, in no "

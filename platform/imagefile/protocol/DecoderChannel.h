@@ -10,12 +10,13 @@
 // that corner; then the image's pixels in bands of whole rows from the top, each band a record of
 // its byte count followed by those bytes, then a record that ends it; or, wherever it stops, a
 // record of why there is no image. Nothing is shared but the pipe, which only the decoder writes
-// (lending it the pages of its bands: the window copies them out of the pipe into its own image and
-// maps nothing).
+// (lending it the pages of its bands): the window reads them out of the pipe, copying them into its
+// own image, and neither process maps any memory of the other.
 
-// The decoder process takes two arguments, the width and the height of the corner the window shows
-// first, as decimal numbers, and starts with these descriptors beside standard input, output and
-// error, which lead nowhere.
+// colourlab-decoder takes two arguments, the width and the height of the corner the window shows
+// first, as decimal numbers; colourlab-decoder-qt, which it hands some files on to, takes none
+// (Qt's readers send no corner ahead). Each starts with these descriptors beside standard input,
+// output and error, which lead nowhere.
 constexpr int ImageDescriptor = 3;     // the image file, read-only
 constexpr int ToWindowDescriptor = 4;  // the stream's writing end
 
