@@ -110,6 +110,9 @@ public:
             kept_ ? panel_.pictureBox2.Restore(*kept_) : ClearImagePanel(panel_);
         }
         DescribeImagePanel(panel_);
+        if (succeeded_) {
+            panel_.pictureBox2.AnnounceHint();  // which picture shows, its size and its filter
+        }
     }
     LoadEnding(const LoadEnding&) = delete;
     LoadEnding& operator=(const LoadEnding&) = delete;

@@ -16,7 +16,8 @@
 // fitted again with Ctrl+9, and scrolled when it is larger than the window. The title gives the
 // zoom; a smaller picture lies in the middle. A probe reads one pixel at a time: the pointer or
 // the arrow keys (with Shift, 10 pixels at a step) move it, a thin outline marks its pixel at any
-// zoom, and the pixel's readout shows in a line under the picture and is told to screen readers.
+// zoom, and the pixel's readout shows in a line under the picture; a key's move is told to screen
+// readers.
 class PictureViewer : public QAbstractScrollArea {
 public:
     using PixelReadout = std::function<std::string(Point)>;
@@ -44,7 +45,7 @@ private:
     // Moves the probe to `pixel`, kept on the picture, scrolls it into view and reads it out.
     void MoveProbe(QPoint pixel);
     void ScrollToProbe();
-    // Shows the probe's readout under the picture and tells screen readers of it.
+    // Shows the probe's readout under the picture.
     void ReadProbe();
     // Makes room under the picture for the readout's lines.
     void PlaceReadoutLine();

@@ -1,0 +1,130 @@
+#include "platform/toolkit/Announcement.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QtGlobal>
+
+namespace {
+
+AnnouncementCapture* capture = nullptr;
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+void Send(QWidget& from, const QString& text) {
+    QAccessibleAnnouncementEvent announcement(&from, text);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+#else
+
+// How long a told text stays on the accessibility bus, for the screen reader to read it.
+constexpr int TextKeptMs = 5000;
+
+// Text that a screen reader takes as typed into the control with the focus and selected there, a
+// child of that control's: the one kind of text that Qt before 6.8 sends in a form screen readers
+// speak without a change of focus. Its description would go as an object, not as its text.
+class ToldText : public QAccessibleInterface, public QAccessibleTextInterface {
+public:
+    ToldText(QAccessibleInterface* parent, QString text)
+        : parent_(parent), text_(std::move(text)) {}
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent_ != nullptr ? parent_->window() : nullptr; }
+    QAccessibleInterface* parent() const override { return parent_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return parent_ != nullptr ? parent_->rect() : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Paragraph; }
+    // Focused, as the control it belongs to is: the screen reader then speaks it even after the
+    // text told before it has gone.
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.focused = true;
+        state.readOnly = true;
+        state.selectableText = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                  : nullptr;
+    }
+
+    // All of it is selected.
+    void selection(int index, int* start, int* end) const override {
+        *start = 0;
+        *end = index == 0 ? characterCount() : 0;
+    }
+    int selectionCount() const override { return 1; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return characterCount(); }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return text_.mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(text_.size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QAccessibleInterface* parent_;
+    QString text_;
+};
+
+// The told text on the bus now; Qt's accessibility cache owns it.
+QAccessible::Id toldId = 0;
+
+void Forget(QAccessible::Id id) {
+    if (id != 0 && id == toldId) {
+        QAccessible::deleteAccessibleInterface(id);
+        toldId = 0;
+    }
+}
+
+void Send(QWidget& from, const QString& text) {
+    QWidget* focused = QApplication::focusWidget();
+    QAccessibleInterface* parent =
+        QAccessible::queryAccessibleInterface(focused != nullptr ? focused : &from);
+    if (parent == nullptr) {
+        return;
+    }
+    Forget(toldId);
+    auto* told = new ToldText(parent, text);
+    toldId = QAccessible::registerAccessibleInterface(told);
+    QAccessibleTextInsertEvent inserted(told, 0, text);
+    QAccessible::updateAccessibility(&inserted);
+    QTimer::singleShot(TextKeptMs, qApp, [id = toldId] { Forget(id); });
+}
+
+#endif
+
+}  // namespace
+
+void Announce(QWidget& from, const QString& text) {
+    if (capture != nullptr) {
+        capture->announced_.push_back(text);
+    }
+    if (!text.isEmpty() && QAccessible::isActive()) {
+        Send(from, text);
+    }
+}
+
+AnnouncementCapture::AnnouncementCapture() {
+    capture = this;
+}
+
+AnnouncementCapture::~AnnouncementCapture() {
+    capture = nullptr;
+}
