@@ -110,7 +110,8 @@ def main():
                    5), "Open shows the picture")
     key("ctrl+shift+v")
     focus_window("^Whole picture")
-    viewer = [child for child in application() if child is not None and child.name == "Whole picture"]
+    viewer = [child for child in application()
+              if child is not None and child.name == "Whole picture"]
     check(len(viewer) == 1 and "Ctrl+0 shows it 1:1" in viewer[0].description,
           "the whole-picture window's description gives its keys")
     key("Escape")

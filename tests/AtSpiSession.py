@@ -132,8 +132,25 @@ def application():
 
 
 def focus_window(title):
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title,
-                    "windowfocus", "--sync"], check=True, timeout=10, stdout=subprocess.DEVNULL)
+    """Makes the window of that title the active one, as a desktop's window manager would; tries
+    again while the window is still coming or a dialog over it still going, for 10 seconds."""
+    deadline = time.monotonic() + 10
+    while True:
+        focused = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title,
+                                  "windowfocus", "--sync"], timeout=10,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if focused.returncode == 0:
+            return
+        if time.monotonic() > deadline:
+            fail("the window %s could not be made the active one within 10 seconds" % title)
+        time.sleep(0.1)
+
+
+def wait_for_no_dialog():
+    """Waits until no dialog or message box of the program's is left on the bus."""
+    if not wait_for(lambda: not any(child is not None and child.getRoleName() in ("dialog", "alert")
+                                    for child in application()), 5):
+        fail("a dialog of the program's was still there 5 seconds after it was closed")
 
 
 def key(*keys):

@@ -6,7 +6,8 @@ starts Debian's speech-dispatcher and Orca, with Orca's debugging output, which 
 "SPEECH OUTPUT" it sends to speech-dispatcher, written line by line to a pseudo-terminal that
 this test reads. Then it runs each command, an error, a probe move and a "What's This?" hint, and
 checks the words heard for each, with their numbers. Every wait has a deadline; what was heard
-is printed when a check fails. It stops only the processes it started.
+is printed when a check fails, and with SCREEN_READER_LOG=FILE all of Orca's debugging output
+is written to FILE too. It stops only the processes it started.
 Usage: ScreenReaderTest.py PROGRAM
 """
 
@@ -21,7 +22,7 @@ import threading
 
 from AtSpiSession import (application, check, fail, focus_window, key, start,
                           start_accessibility_bus, start_display, start_program, stop_started,
-                          wait_for, write_png)
+                          wait_for, wait_for_no_dialog, write_png)
 
 PROGRAM = os.path.abspath(sys.argv[1])
 ALFA_SECONDS = 256 * 0.05
@@ -87,9 +88,14 @@ class Speech:
             self._mark = len(self._said)
 
     def heard(self, *words, seconds=5):
-        """Whether, within `seconds`, one text spoken since the mark holds all the words."""
-        return wait_for(lambda: any(all(word in text for word in words)
-                                    for text in self.said()), seconds)
+        """Whether, within `seconds`, one text spoken since the mark holds all the words; a
+        tuple among them is one word written in any of its ways."""
+        return wait_for(lambda: any(holds(text, words) for text in self.said()), seconds)
+
+
+def holds(text, words):
+    return all(any(way in text for way in (word if isinstance(word, tuple) else (word,)))
+               for word in words)
 
 
 def start_screen_reader(home):
@@ -139,10 +145,9 @@ def main():
             if log:
                 with open(log, "w") as file:
                     file.write("\n".join(speech.lines))
-            fail("%s: nothing heard holds %s" % (what, " and ".join(map(repr, words))))
+            fail("%s: nothing heard holds %s" % (what, " and ".join(map(str, words))))
         print("PASS: %s: heard %r" % (what, next(text for text in speech.said()
-                                                  if all(word in text for word in words))),
-              flush=True)
+                                                  if holds(text, words))), flush=True)
 
     if not speech.heard("Screen reader on", seconds=30):
         print("Orca said:\n    " + "\n    ".join(speech.lines[-20:]), flush=True)
@@ -185,12 +190,25 @@ def main():
     press("ALFA")
     check_heard("the end of ALFA", "ALFA's last frame", "#0000FF", seconds=ALFA_SECONDS + 10)
 
-    # An error is heard as its box comes up, with the number that is wrong.
+    # The colour picked in Qt's colour dialog, once it closes; here the panel's background.
+    speech.mark()
+    press("Color")
+    focus_window("^Select Colou?r$")
+    check_heard("the colour dialog opens", "dialog")
+    speech.mark()
+    key("Return")
+    wait_for_no_dialog()
+    focus_window("^Form1$")
+    check_heard("Color", "Color draws the ellipse in the colour you picked.", "RGB: ")
+
+    # An error is heard as its box comes up, with the number that is wrong: the field's, or the
+    # channel it gives.
     set_fields("-1", "0", "0")
     speech.mark()
     press("CMY")
-    check_heard("CMY of -1, 0, 0", "256")
+    check_heard("CMY of -1, 0, 0", ("256", "-1", "−1"), "255")
     key("Return")
+    wait_for_no_dialog()
     focus_window("^Form1$")
 
     # The keys of the whole-picture window once, as it opens; then each probe move alone.

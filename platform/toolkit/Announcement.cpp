@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
+#include <utility>
 
 namespace {
 
@@ -65,7 +67,7 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return characterCount(); }
+    int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
     QString text(int start, int end) const override { return text_.mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(text_.size()); }
@@ -110,14 +112,54 @@ void Send(QWidget& from, const QString& text) {
 
 #endif
 
+// Holds what is told while its window is not the active one, as when a dialog has just closed,
+// until the window is active again: screen readers speak of the active window alone. A newer
+// text replaces an older one.
+class HeldAnnouncement : public QObject {
+public:
+    explicit HeldAnnouncement(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName("colourlabHeldAnnouncement");
+        window.installEventFilter(this);
+    }
+
+    void Hold(const QString& text) { text_ = text; }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && !text_.isEmpty()) {
+            // Once the window has given the focus back to its control.
+            QTimer::singleShot(0, &window_,
+                               [this, text = std::exchange(text_, {})] { Send(window_, text); });
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QString text_;
+};
+
+void Hold(QWidget& window, const QString& text) {
+    auto* held = window.findChild<HeldAnnouncement*>("colourlabHeldAnnouncement",
+                                                     Qt::FindDirectChildrenOnly);
+    if (held == nullptr) {
+        held = new HeldAnnouncement(window);
+    }
+    held->Hold(text);
+}
+
 }  // namespace
 
 void Announce(QWidget& from, const QString& text) {
     if (capture != nullptr) {
         capture->announced_.push_back(text);
     }
-    if (!text.isEmpty() && QAccessible::isActive()) {
+    if (text.isEmpty() || !QAccessible::isActive()) {
+        return;
+    }
+    if (from.window()->isActiveWindow()) {
         Send(from, text);
+    } else {
+        Hold(*from.window(), text);
     }
 }
 
