@@ -2,12 +2,13 @@
 
 Run by ScreenReaderTest.sh inside a private D-Bus session, with Debian's python3 and its
 python3-pyatspi. Beside the virtual display and the accessibility bus (AtSpiSession.py) it
-starts Debian's speech-dispatcher and Orca, with Orca's debugging output, which holds each
-"SPEECH OUTPUT" it sends to speech-dispatcher, written line by line to a pseudo-terminal that
-this test reads. Then it runs each command, an error, a probe move and a "What's This?" hint, and
-checks the words heard for each, with their numbers. Every wait has a deadline; what was heard
-is printed when a check fails, and with SCREEN_READER_LOG=FILE all of Orca's debugging output
-is written to FILE too. It stops only the processes it started.
+starts Debian's speech-dispatcher, whose output module writes what it is given to a file, and
+Orca speaking through it, with Orca's debugging output, which holds each "SPEECH OUTPUT" it sends
+to speech-dispatcher, written line by line to a pseudo-terminal that this test reads. Then it
+runs each command, an error, a probe move and a "What's This?" hint, and checks the words heard
+for each, with their numbers, and that speech-dispatcher got them. Every wait has a deadline;
+what was heard is printed when a check fails, and with SCREEN_READER_LOG=FILE all of Orca's
+debugging output is written to FILE too. It stops only the processes it started.
 Usage: ScreenReaderTest.py PROGRAM
 """
 
@@ -98,13 +99,45 @@ def holds(text, words):
                for word in words)
 
 
-def start_screen_reader(home):
-    """speech-dispatcher for this session alone, and Orca speaking through it; Orca's
-    debugging output goes to a pseudo-terminal, where Python writes it a line at a time."""
+def start_speech_dispatcher(home):
+    """speech-dispatcher for this session alone, its one output module Debian's generic one
+    writing each text it is given to a file, and its sound going to libao's null output, since
+    the machine may have no sound; returns its socket and that file."""
+    config = os.path.join(home, "config", "speech-dispatcher")
+    os.makedirs(os.path.join(config, "modules"))
+    spoken = os.path.join(home, "spoken.txt")
+    with open(os.path.join(config, "speechd.conf"), "w") as file:
+        file.write('AudioOutputMethod "libao"\n'
+                   'AddModule "capture" "sd_generic" "capture.conf"\n'
+                   'DefaultModule capture\n')
+    with open(os.path.join(config, "modules", "capture.conf"), "w") as file:
+        file.write('GenericExecuteSynth "printf \'%%s\\\\n\' \\\'$DATA\\\' >> %s"\n'
+                   'GenericLanguage "en" "en" "utf-8"\n'
+                   'AddVoice "en" "MALE1" "capture"\n'
+                   'DefaultVoice "capture"\n' % spoken)
+    with open(os.path.join(home, ".libao"), "w") as file:
+        file.write("default_driver=null\n")
     socket = os.path.join(home, "speechd.sock")
-    start(["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method",
-           "unix_socket", "--socket-path", socket], stdin=subprocess.DEVNULL,
-          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                       XDG_RUNTIME_DIR=home)
+    dispatcher = start(["speech-dispatcher", "--run-single", "--timeout", "0",
+                        "--communication-method", "unix_socket", "--socket-path", socket,
+                        "--log-dir", home], env=environment, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Before Orca asks for it: finding none, Orca would start a speech-dispatcher of its own, which
+    # would outlive the test.
+    if not wait_for(lambda: os.path.exists(socket) or dispatcher.poll() is not None, 10):
+        fail("speech-dispatcher did not open its socket within 10 seconds")
+    if dispatcher.poll() is not None:
+        fail("speech-dispatcher ended at start with status %d; its log is in %s" %
+             (dispatcher.returncode, home))
+    return socket, spoken
+
+
+def start_screen_reader(home):
+    """Orca, speaking through speech-dispatcher; its debugging output goes to a
+    pseudo-terminal, where Python writes it a line at a time."""
+    socket, spoken = start_speech_dispatcher(home)
     # Orca will not start while pgrep finds another Orca of the same user, which may well be a
     # screen-reader test of another build on this machine, on a bus of its own: this Orca's pgrep
     # finds none.
@@ -122,10 +155,10 @@ def start_screen_reader(home):
                        XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=home,
                        SPEECHD_ADDRESS="unix_socket:" + socket, LC_ALL="C.UTF-8", LANGUAGE="",
                        PATH=tools + os.pathsep + os.environ["PATH"])
-    orca = start(["orca", "--debug-file", "/dev/stdout"], stdin=subprocess.DEVNULL, stdout=writing,
-          stderr=writing, env=environment)
+    orca = start(["orca", "--debug-file", "/dev/stdout"], stdin=subprocess.DEVNULL,
+                 stdout=writing, stderr=writing, env=environment)
     os.close(writing)
-    return orca, Speech(reading)
+    return orca, Speech(reading), spoken
 
 
 def main():
@@ -134,7 +167,7 @@ def main():
 
     home = tempfile.TemporaryDirectory()
     os.chmod(home.name, 0o700)
-    orca, speech = start_screen_reader(home.name)
+    orca, speech, spoken = start_screen_reader(home.name)
 
     def check_heard(what, *words, seconds=5):
         if not speech.heard(*words, seconds=seconds):
@@ -231,6 +264,15 @@ def main():
     speech.mark()
     key("shift+F1")
     check_heard("Shift+F1 in the first field", "First component. RGB: red · CMY, CMYK: cyan.")
+
+    # What Orca said went on to be spoken: speech-dispatcher's output module got it.
+    def dispatched(text):
+        if not os.path.exists(spoken):
+            return False
+        with open(spoken, encoding="utf-8", errors="replace") as file:
+            return text in file.read()
+    check(wait_for(lambda: dispatched("#FF8000") and dispatched("CMY, CMYK: cyan"), 5),
+          "speech-dispatcher's output module got RGB's result and the hint")
 
 
 try:

@@ -139,8 +139,9 @@ private:
 };
 
 void Hold(QWidget& window, const QString& text) {
-    auto* held = window.findChild<HeldAnnouncement*>("colourlabHeldAnnouncement",
-                                                     Qt::FindDirectChildrenOnly);
+    // Found by its name, which no other child has: the class has no meta-object of its own.
+    auto* held = static_cast<HeldAnnouncement*>(
+        window.findChild<QObject*>("colourlabHeldAnnouncement", Qt::FindDirectChildrenOnly));
     if (held == nullptr) {
         held = new HeldAnnouncement(window);
     }
