@@ -20,6 +20,7 @@ import sys
 import tempfile
 import termios
 import threading
+import time
 
 from AtSpiSession import (application, check, fail, focus_window, key, start,
                           start_accessibility_bus, start_display, start_program, stop_started,
@@ -87,6 +88,18 @@ class Speech:
         """From here on, said() tells only what is spoken after now."""
         with self._lock:
             self._mark = len(self._said)
+
+    def quiet(self, still, seconds=5):
+        """Waits, for at most `seconds`, until nothing has been spoken for `still` seconds."""
+        last = [len(self._said), time.monotonic()]
+
+        def still_quiet():
+            with self._lock:
+                if len(self._said) != last[0]:
+                    last[:] = [len(self._said), time.monotonic()]
+            return time.monotonic() - last[1] >= still
+
+        return wait_for(still_quiet, seconds)
 
     def heard(self, *words, seconds=5):
         """Whether, within `seconds`, one text spoken since the mark holds all the words; a
@@ -260,7 +273,7 @@ def main():
 
     # The hint that Shift+F1 asks for, once the focus has come back and been told.
     controls[fields[0]].queryComponent().grabFocus()
-    wait_for(lambda: False, 1)
+    check(speech.quiet(0.5), "Orca has done speaking of the focus")
     speech.mark()
     key("shift+F1")
     check_heard("Shift+F1 in the first field", "First component. RGB: red · CMY, CMYK: cyan.")
