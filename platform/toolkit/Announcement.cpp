@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
@@ -29,20 +30,28 @@ constexpr int TextKeptMs = 5000;
 // speak without a change of focus. Its description would go as an object, not as its text.
 class ToldText : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
-    ToldText(QAccessibleInterface* parent, QString text)
-        : parent_(parent), text_(std::move(text)) {}
+    // The control may go before the text is forgotten: its interface is asked for afresh each
+    // time, and there is none once the control has gone.
+    ToldText(QWidget& control, QString text) : control_(&control), text_(std::move(text)) {}
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent_ != nullptr ? parent_->window() : nullptr; }
-    QAccessibleInterface* parent() const override { return parent_; }
+    QWindow* window() const override {
+        return control_ ? control_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return control_ ? QAccessible::queryAccessibleInterface(control_.data()) : nullptr;
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text) const override { return {}; }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return parent_ != nullptr ? parent_->rect() : QRect(); }
+    QRect rect() const override {
+        QAccessibleInterface* control = parent();
+        return control != nullptr ? control->rect() : QRect();
+    }
     QAccessible::Role role() const override { return QAccessible::Paragraph; }
     // Focused, as the control it belongs to is: the screen reader then speaks it even after the
     // text told before it has gone.
@@ -81,7 +90,7 @@ public:
     }
 
 private:
-    QAccessibleInterface* parent_;
+    QPointer<QWidget> control_;
     QString text_;
 };
 
@@ -97,13 +106,8 @@ void Forget(QAccessible::Id id) {
 
 void Send(QWidget& from, const QString& text) {
     QWidget* focused = QApplication::focusWidget();
-    QAccessibleInterface* parent =
-        QAccessible::queryAccessibleInterface(focused != nullptr ? focused : &from);
-    if (parent == nullptr) {
-        return;
-    }
     Forget(toldId);
-    auto* told = new ToldText(parent, text);
+    auto* told = new ToldText(focused != nullptr ? *focused : from, text);
     toldId = QAccessible::registerAccessibleInterface(told);
     QAccessibleTextInsertEvent inserted(told, 0, text);
     QAccessible::updateAccessibility(&inserted);
