@@ -9,9 +9,10 @@ class QWidget;
 // it has the focus: a command's result, a probe's new pixel, a hint asked for. Screen readers
 // present a changed description of a control that lacks the focus not at all, and some Qt
 // releases send a changed description in a form they refuse, so results are told this way.
-// Where Qt has announcements (6.8 on), it is one; before that, it is a notification that shows,
-// which screen readers present without the focus, named by the text. Nothing is sent while no
-// assistive technology listens.
+// Where Qt has announcements (6.8 on), it is one; before that, it is text inserted, and selected,
+// in a child of the control with the focus, which screen readers speak as it stands. A text told
+// while its window is not the active one waits until it is, the newest alone. Nothing is sent
+// while no assistive technology listens.
 void Announce(QWidget& from, const QString& text);
 
 // While it lives, every announcement's text is also kept here, so that tests can check what
