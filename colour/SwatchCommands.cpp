@@ -18,6 +18,12 @@ void ShowReadout(SwatchPanel panel, const std::string& readout) {
     panel.pictureBox1.SetHint(readout);
 }
 
+// The readout of what the command drew, also told to screen readers as the command's result.
+void ShowResult(SwatchPanel panel, const std::string& readout) {
+    ShowReadout(panel, readout);
+    panel.pictureBox1.AnnounceHint();
+}
+
 // The swatch's colour is set before each drawing, since whoever follows the panel reads it as the
 // drawing shows.
 void ClearPanel(SwatchPanel panel) {
@@ -60,7 +66,7 @@ void RgbCommand(SwatchPanel panel) {
     ClearPanel(panel);
     ReadFields(panel, FieldModel::Rgb, v.R, v.G, v.B);
     FillSwatch(panel, SwatchColour(FieldModel::Rgb, {v.R, v.G, v.B}, {v.R, v.G, v.B}));
-    ShowReadout(panel, RgbSwatchReadout({v.R, v.G, v.B}, UserNumberFormat()));
+    ShowResult(panel, RgbSwatchReadout({v.R, v.G, v.B}, UserNumberFormat()));
 }
 
 void CmyCommand(SwatchPanel panel) {
@@ -68,7 +74,7 @@ void CmyCommand(SwatchPanel panel) {
     ReadFields(panel, FieldModel::Cmy, v.C, v.M, v.Y);
     StoreRgbOfCmy(v);
     FillSwatch(panel, SwatchColour(FieldModel::Cmy, {v.C, v.M, v.Y}, {v.R, v.G, v.B}));
-    ShowReadout(panel, CmySwatchReadout({v.C, v.M, v.Y}, {v.R, v.G, v.B}, UserNumberFormat()));
+    ShowResult(panel, CmySwatchReadout({v.C, v.M, v.Y}, {v.R, v.G, v.B}, UserNumberFormat()));
 }
 
 void CmykCommand(SwatchPanel panel) {
@@ -82,7 +88,7 @@ void CmykCommand(SwatchPanel panel) {
     v.Y = cmyk.Y;
     StoreRgbOfCmy(v);
     FillSwatch(panel, SwatchColour(FieldModel::Cmyk, read, {v.R, v.G, v.B}));
-    ShowReadout(panel, CmykSwatchReadout(read, {v.R, v.G, v.B}, UserNumberFormat()));
+    ShowResult(panel, CmykSwatchReadout(read, {v.R, v.G, v.B}, UserNumberFormat()));
 }
 
 void AlfaCommand(SwatchPanel panel) {
@@ -92,7 +98,7 @@ void AlfaCommand(SwatchPanel panel) {
         FillRectangle(panel, 30, 30, Color::FromArgb(alpha, 0, 255, 0));
         Sleep(FramePause);
     }
-    ShowReadout(panel, AlfaSwatchReadout(Color::Blue(), UserNumberFormat()));
+    ShowResult(panel, AlfaSwatchReadout(Color::Blue(), UserNumberFormat()));
 }
 
 void ColorCommand(SwatchPanel panel) {
@@ -103,7 +109,7 @@ void ColorCommand(SwatchPanel panel) {
     if (dialog.ShowDialog() == DialogResult::OK) {
         panel.Stetec.SetColor(dialog.GetColor());
         panel.g.FillEllipse(panel.Stetec, 50, 50, 60, 25);
-        ShowReadout(panel,
-                    ChosenColourReadout(dialog.GetColor(), panel.swatchColour, UserNumberFormat()));
+        ShowResult(panel,
+                   ChosenColourReadout(dialog.GetColor(), panel.swatchColour, UserNumberFormat()));
     }
 }

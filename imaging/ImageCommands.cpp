@@ -120,6 +120,9 @@ public:
         }
         panel_.earlierCorner = !succeeded_ && keptPicture_;
         DescribeImagePanel(panel_);
+        if (succeeded_) {
+            panel_.pictureBox2.AnnounceHint();  // which picture shows, its size and its filter
+        }
     }
     LoadEnding(const LoadEnding&) = delete;
     LoadEnding& operator=(const LoadEnding&) = delete;

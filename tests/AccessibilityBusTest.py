@@ -2,159 +2,49 @@
 
 Run by AccessibilityBusTest.sh inside a private D-Bus session, with Debian's python3 and its
 python3-pyatspi. It starts a virtual display (Xvfb), the session's accessibility bus
-(at-spi-bus-launcher) and the program with Qt's accessibility on, then reads and presses the
-window through AT-SPI alone: the first focus, fields set and "RGB" pressed with the swatch's
-description then naming the colour, the swatch's readout shown in a box by its shortcut, the
-whole-picture window's probe moved by a key and its readout announced, its pixel put into the
-fields and filled in by "CMY", the CMYK readout's black part, and a press during ALFA
-that waits until ALFA has ended. It stops only the processes it started.
+(at-spi-bus-launcher) and the program with Qt's accessibility on (AtSpiSession.py), then reads
+and presses the window through AT-SPI alone: the first focus, fields set and "RGB" pressed with
+the swatch's description then naming the colour, the swatch's readout shown in a box by its
+shortcut, the whole-picture window's keys in its description, its probe's pixel put into the
+fields and filled in by "CMY", the CMYK readout's black part, and a press during ALFA that waits
+until ALFA has ended. It stops only the processes it started.
 Usage: AccessibilityBusTest.py PROGRAM
 """
 
 import os
-import select
-import struct
-import subprocess
 import sys
 import tempfile
 import time
-import zlib
+
+from AtSpiSession import (application, check, focus_window, key, start_accessibility_bus,
+                          start_display, start_program, stop_started, wait_for, write_png)
 
 PROGRAM = os.path.abspath(sys.argv[1])
 ALFA_SECONDS = 256 * 0.05
-started = []  # the processes this test started, stopped in reverse order at the end
-
-
-def start(command, **options):
-    process = subprocess.Popen(command, **options)
-    started.append(process)
-    return process
-
-
-def stop_started():
-    for process in reversed(started):
-        process.terminate()
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
-
-def fail(message):
-    print("FAIL: " + message, flush=True)
-    sys.exit(1)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-    print("PASS: " + message, flush=True)
-
-
-def write_png(path, pixels):
-    """A PNG of one row of opaque pixels, each (red, green, blue)."""
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data)))
-    row = b"\0" + bytes(channel for pixel in pixels for channel in pixel)
-    with open(path, "wb") as file:
-        file.write(b"\x89PNG\r\n\x1a\n" +
-                   chunk(b"IHDR", struct.pack(">IIBBBBB", len(pixels), 1, 8, 2, 0, 0, 0)) +
-                   chunk(b"IDAT", zlib.compress(row)) + chunk(b"IEND", b""))
-
-
-def start_display():
-    """A virtual display of its own; Xvfb picks a free display number and tells it."""
-    read_end, write_end = os.pipe()
-    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x640x24", "-nolisten",
-           "tcp"], pass_fds=[write_end])
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        if not select.select([read_end], [], [], 10)[0]:
-            fail("Xvfb did not start within 10 seconds")
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            fail("Xvfb ended before it had a display")
-        number += chunk
-    os.close(read_end)
-    os.environ["DISPLAY"] = ":" + number.decode().strip()
-
-
-def start_accessibility_bus():
-    """The session's accessibility bus, which a desktop starts at login; waits until it is
-    there, without asking for it by name, which would start a second one."""
-    from gi.repository import Gio, GLib
-    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    session = Gio.bus_get_sync(Gio.BusType.SESSION)
-    for _ in range(100):
-        owned = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                  "org.freedesktop.DBus", "NameHasOwner",
-                                  GLib.Variant("(s)", ("org.a11y.Bus",)), None,
-                                  Gio.DBusCallFlags.NONE, -1, None)
-        if owned.unpack()[0]:
-            return
-        time.sleep(0.1)
-    fail("at-spi-bus-launcher did not take the accessibility bus within 10 seconds")
 
 
 def main():
     start_display()
     start_accessibility_bus()
     import pyatspi
-    from gi.repository import GLib
 
     # Listening before the program starts, so that it knows a screen reader is there and sends
     # these events.
     focused = []
     described = []
-    probed = []  # the whole-picture window's descriptions, as announced
 
     def heard(event):
         if event.type.startswith("object:state-changed:focused") and event.detail1:
             focused.append(event.source.name)
         elif event.type == "object:property-change:accessible-description":
             described.append((time.monotonic(), event.source.name))
-            if event.source.name == "Whole picture":
-                probed.append(event.source.description)
 
     pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused",
                                            "object:property-change:accessible-description")
 
-    def wait_for(condition, seconds):
-        """Handles the bus's events until the condition holds; whether it came to hold."""
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            while GLib.MainContext.default().iteration(False):
-                pass
-            if condition():
-                return True
-            time.sleep(0.02)
-        return False
-
     folder = tempfile.TemporaryDirectory()
     write_png(os.path.join(folder.name, "motyl.jpg"), [(212, 140, 37), (1, 1, 1)])
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       LC_ALL="C.UTF-8", LANGUAGE="")
-    environment.pop("WAYLAND_DISPLAY", None)
-    program = start([PROGRAM], env=environment, cwd=folder.name)
-
-    def application():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            child = desktop.getChildAtIndex(index)
-            if child is not None and child.name == "colourlab":
-                return child
-        return None
-
-    if not wait_for(lambda: application() is not None or program.poll() is not None, 10):
-        fail("the program did not show up on the accessibility bus within 10 seconds")
-    if program.poll() is not None:
-        fail("the program ended at start with status %d" % program.returncode)
-    # A desktop's window manager makes a new window the active one; the virtual display has none.
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Form1$",
-                    "windowfocus", "--sync"], check=True, timeout=10, stdout=subprocess.DEVNULL)
+    start_program(PROGRAM, folder.name)
 
     frames = [child for child in application()
               if child.getRoleName() == "frame" and child.name == "Form1"]
@@ -194,11 +84,6 @@ def main():
     check(described and described[-1][1] == "Swatch panel",
           "and the new description is announced")
 
-    def focus_window(title):
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title,
-                        "windowfocus", "--sync"], check=True, timeout=10,
-                       stdout=subprocess.DEVNULL)
-
     def labels(accessible):
         found = [accessible.name] if accessible.getRoleName() == "label" else []
         for child in accessible:
@@ -212,29 +97,25 @@ def main():
                 return child
         return None
 
-    subprocess.run(["xdotool", "key", "ctrl+shift+r"], check=True, timeout=10)
+    key("ctrl+shift+r")
     check(wait_for(lambda: swatch_readout_box() is not None, 5),
           "Ctrl+Shift+R shows a box named Swatch readout")
     check(any("RGB: 255, 128, 0 · #FF8000" in label for label in labels(swatch_readout_box())),
           "which reads out the swatch's readout")
-    subprocess.run(["xdotool", "key", "Return"], check=True, timeout=10)
+    key("Return")
     check(wait_for(lambda: swatch_readout_box() is None, 5), "Return closes it")
 
     focus_window("^Form1$")
     press("Open")
     check(wait_for(lambda: "Shows motyl.jpg unchanged" in controls["Image panel"].description,
                    5), "Open shows the picture")
-    subprocess.run(["xdotool", "key", "ctrl+shift+v"], check=True, timeout=10)
+    key("ctrl+shift+v")
     focus_window("^Whole picture")
-    subprocess.run(["xdotool", "key", "Right"], check=True, timeout=10)
-    check(wait_for(lambda: any(told.startswith(
-              "Pixel (1, 0) of the 2 × 1 picture, in the file: #010101 · red 1, green 1, blue 1\n"
-              "BW: grey = (0.3 × 1 + 0.59 × 1) + 0.11 × 1 = 0.9999999999999999, truncated: 0")
-              for told in probed), 5),
-          "the probe of the whole-picture window, moved by a key, announces its pixel")
-    check(any("By hand the sum is exactly 1, but 0.3, 0.59 and 0.11 have no exact binary form"
-              in told and "Ctrl+R puts the colour shown here" in told for told in probed),
-          "and why its grey is one lower, and the keys that put it into the fields")
+    viewer = [child for child in application()
+              if child is not None and child.name == "Whole picture"]
+    check(len(viewer) == 1 and "Ctrl+0 shows it 1:1" in viewer[0].description,
+          "the whole-picture window's description gives its keys")
+    key("Right")
 
     def fields():
         texts = []
@@ -244,13 +125,14 @@ def main():
             texts.append(text.getText(0, text.characterCount))
         return texts
 
-    subprocess.run(["xdotool", "key", "ctrl+m"], check=True, timeout=10)
+    key("ctrl+m")
     check(wait_for(lambda: fields() == ["254", "254", "254"], 5),
-          "Ctrl+M puts the probe's pixel into the fields as cyan, magenta and yellow")
+          "Ctrl+M, after the probe moved right, puts its pixel into the fields as cyan, magenta "
+          "and yellow")
     check(wait_for(lambda: swatch_says("put pixel (1, 0), #010101, into the fields as cyan 254, "
                                        "magenta 254 and yellow 254: CMY fills the swatch"), 5),
           "and the swatch's description says which button fills the swatch with it")
-    subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
+    key("Escape")
     focus_window("^Form1$")
     press("CMY")
     check(wait_for(lambda: swatch_says("RGB: 1, 1, 1 · #010101"), 5),

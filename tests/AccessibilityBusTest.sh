@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the real program through the accessibility bus, as a screen reader meets it
 # (AccessibilityBusTest.py), in a private D-Bus session that ends with the test. Debian's python3
-# runs it, since it is the one python3-pyatspi belongs to.
+# runs it, since it is the one python3-pyatspi belongs to, and leaves no compiled module beside it
+# (-B).
 # Usage: AccessibilityBusTest.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -16,4 +17,4 @@ if ! /usr/bin/python3 -c 'import importlib.util, sys; sys.exit(not importlib.uti
     echo "FAIL: /usr/bin/python3 has no pyatspi: scripts/install-deps test installs python3-pyatspi" >&2
     exit 1
 fi
-exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/AccessibilityBusTest.py" "$program"
+exec dbus-run-session -- /usr/bin/python3 -B "$(dirname "$0")/AccessibilityBusTest.py" "$program"

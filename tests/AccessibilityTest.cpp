@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "imaging/ImageCommands.h"
+#include "platform/toolkit/Announcement.h"
 #include "platform/toolkit/PictureViewer.h"
 #include "platform/types/Errors.h"
 #include "tests/MainWindowDriver.h"
@@ -188,6 +189,49 @@ TEST_F(Accessibility, TheImagePanelSaysWhichPictureItShowsAndHow) {
         EXPECT_TRUE(told.startsWith(c.told)) << c.command << ": " << told.toStdString();
     }
     EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Image error", "Image error"}));
+    QDir::setCurrent(previous);
+}
+
+TEST_F(Accessibility, EachCommandsResultIsToldToScreenReadersWhereverTheFocusIs) {
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(PictureFileName, "PNG"));
+    struct Case {
+        const char* command;
+        std::vector<std::string> fields;
+        const char* panel;  // whose readout is told
+        const char* told;   // part of it
+    };
+    for (const Case& c :
+         {Case{"RGB", {"255", "128", "0"}, "pictureBox1", "RGB: 255, 128, 0 · #FF8000"},
+          {"CMY", {"100", "50", "200"}, "pictureBox1", "red = 255 − 100 = 155"},
+          {"CMYK", {"100", "50", "200"}, "pictureBox1", "RGB: 193, 255, 69 · #C1FF45"},
+          {"Open", {}, "pictureBox2", "Shows motyl.jpg unchanged, 4 × 3 pixels"},
+          {"BW", {}, "pictureBox2", "Shows motyl.jpg in grey, 4 × 3 pixels"},
+          {"Sepia", {}, "pictureBox2", "Shows motyl.jpg in sepia, 4 × 3 pixels"}}) {
+        if (!c.fields.empty()) {
+            Type(c.fields[0], c.fields[1], c.fields[2]);
+        }
+        AnnouncementCapture told;
+        Click(c.command);
+        ASSERT_EQ(told.Announced().size(), 1u) << c.command;
+        EXPECT_TRUE(told.Announced()[0].contains(QString::fromUtf8(c.told)))
+            << c.command << ": " << told.Announced()[0].toStdString();
+        EXPECT_EQ(told.Announced()[0], Panel(c.panel).HintAlone())
+            << c.command << ": the readout alone, without how to reach the panel's commands";
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+
+    // A failure is told by its error box alone.
+    QFile::remove(PictureFileName);
+    for (const char* command : {"CMY", "Open", "BW"}) {
+        Type("-1", "0", "0");
+        AnnouncementCapture told;
+        Click(command);
+        EXPECT_TRUE(told.Announced().empty()) << command;
+    }
+    EXPECT_EQ(TakeErrors().size(), 3u);
     QDir::setCurrent(previous);
 }
 

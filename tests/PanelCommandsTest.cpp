@@ -20,6 +20,7 @@
 
 #include "imaging/ImageCommands.h"
 #include "imaging/PixelFilters.h"
+#include "platform/toolkit/Announcement.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Clipboard.h"
 #include "platform/toolkit/PictureViewer.h"
@@ -585,6 +586,7 @@ TEST_F(PanelCommands, TheWholePictureWindowsProbeReadsThePixelTheArrowKeysMoveIt
                "Sepia: (207, 207, 127): red and green are the grey raised by 80, at most 255; "
                "blue is the grey",
                PutKeys}}}) {
+        AnnouncementCapture told;
         QTest::keyClick(viewer, step.key, step.modifiers);
         if (!step.readout.empty()) {
             std::string readout = step.readout.front();
@@ -592,11 +594,13 @@ TEST_F(PanelCommands, TheWholePictureWindowsProbeReadsThePixelTheArrowKeysMoveIt
                 readout = Lines({readout, step.readout[i]});
             }
             EXPECT_EQ(line(), readout);
-            // Qt tells screen readers of each change of the description, which leads with it.
-            const std::string heard = QAccessible::queryAccessibleInterface(viewer)
-                                          ->text(QAccessible::Description)
-                                          .toStdString();
-            EXPECT_TRUE(heard.starts_with(readout + "\n")) << "a screen reader hears: " << heard;
+            // Screen readers are told the readout alone; the window's keys stay its description,
+            // said once as it takes the focus.
+            EXPECT_EQ(told.Announced(), std::vector<QString>{QString::fromStdString(readout)});
+            const QString description =
+                QAccessible::queryAccessibleInterface(viewer)->text(QAccessible::Description);
+            EXPECT_FALSE(description.contains("Pixel (")) << description.toStdString();
+            EXPECT_TRUE(description.contains("Ctrl+0")) << description.toStdString();
         }
     }
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "app/Form1.h"
+#include "platform/toolkit/Announcement.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/ErrorReport.h"
@@ -138,6 +139,15 @@ TEST(Keyboard, FocusStartsOnTheFirstField) {
     EXPECT_EQ(QApplication::focusWidget(), window.findChild<QWidget*>("textBox1"));
 }
 
+TEST(Keyboard, TypingAtStartReplacesTheFirstFieldsText) {
+    Form1 window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* first = window.findChild<QLineEdit*>("textBox1");
+    QTest::keyClicks(QApplication::focusWidget(), "100");
+    EXPECT_EQ(first->text(), "100");
+}
+
 TEST(Keyboard, EnterReturnAndSpacePressAButtonOnceEach) {
     Button button;
     int clicks = 0;
@@ -189,7 +199,10 @@ TEST(Keyboard, ShiftF1ShowsTheHintOfTheControlWithTheFocusAsItIsNow) {
     for (const char* name : {"textBox2", "button5"}) {
         auto* control = window.findChild<QWidget*>(name);
         control->setFocus();
+        AnnouncementCapture told;
         QTest::keyClick(control, Qt::Key_F1, Qt::ShiftModifier);
+        // Qt's box is no object screen readers present, so its text is told to them.
+        EXPECT_EQ(told.Announced(), std::vector<QString>{control->accessibleDescription()}) << name;
         QWidget* shown = QApplication::activePopupWidget();
         ASSERT_NE(shown, nullptr) << name;
         EXPECT_STREQ(shown->metaObject()->className(), "QWhatsThat") << name;

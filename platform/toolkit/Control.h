@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/toolkit/Announcement.h"
 #include "platform/types/Geometry.h"
 
 // The layout settings every control shares, and what it tells the user about itself, over the
@@ -67,8 +68,12 @@ protected:
         if (hint_ && received->type() == QEvent::ToolTip) {
             const QPoint pointer = static_cast<QHelpEvent*>(received)->pos();
             this->setToolTip(AsRichText(Hint(Point{pointer.x(), pointer.y()})));
-        } else if (hint_ && (received->type() == QEvent::FocusIn || AsksWhatsThis(*received))) {
+        } else if (hint_ && received->type() == QEvent::FocusIn) {
             Describe();
+        } else if (hint_ && AsksWhatsThis(*received)) {
+            Describe();
+            // Qt's "What's This?" box is no object screen readers present, so its text is told.
+            Announce(*this, Hint(std::nullopt));
         }
         return Widget::event(received);
     }

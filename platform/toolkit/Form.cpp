@@ -1,5 +1,6 @@
 #include "platform/toolkit/Form.h"
 
+#include <QLineEdit>
 #include <algorithm>
 
 #include "platform/toolkit/Accessibility.h"
@@ -39,6 +40,11 @@ void Form::ResumeLayout(bool) {
     }
     if (!order.empty()) {
         order.front()->setFocus();
+        // A field that has the focus from the start has its text selected, as Tab leaves it, so
+        // that what the user types replaces it.
+        if (auto* field = qobject_cast<QLineEdit*>(order.front())) {
+            field->selectAll();
+        }
     }
 }
 

@@ -37,8 +37,8 @@ public:
     // Qt lays out nothing by itself here (every control has a fixed place), so suspending and
     // resuming only brackets the set-up. Resuming applies the keyboard order of the tab indices
     // and gives the focus to the first control in it, which takes the keyboard as soon as the
-    // window is active; and it makes the window's size, which the layout was made for, the
-    // smallest the window can be given.
+    // window is active, with a field's text selected; and it makes the window's size, which the
+    // layout was made for, the smallest the window can be given.
     void SuspendLayout() {}
     void ResumeLayout(bool performLayout);
     // Every control by rising tab index, panels included; those that share one in the order

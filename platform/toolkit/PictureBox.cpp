@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/toolkit/Accessibility.h"
+#include "platform/toolkit/Announcement.h"
 #include "platform/toolkit/BitmapImage.h"
 #include "platform/toolkit/CommandQueue.h"
 #include "platform/toolkit/MenuItem.h"
@@ -86,6 +87,10 @@ void PictureBox::ShowHint(const std::string& title) {
                     QMessageBox::Ok, window());
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void PictureBox::AnnounceHint() {
+    Announce(*this, HintAlone());
 }
 
 void PictureBox::AddMenuItem(MenuItem& item) {

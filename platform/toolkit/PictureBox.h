@@ -46,6 +46,9 @@ public:
     // Shows the panel's hint, as it holds now, in a message box titled `title` over the window,
     // which takes the focus and is read out by screen readers, until the user closes it.
     void ShowHint(const std::string& title);
+    // Tells screen readers the panel's hint as it holds now, whatever has the focus: the result
+    // of the command that just drew.
+    void AnnounceHint();
 
     // Adds the item to the menu that a right-click on the panel opens; its shortcut works
     // anywhere in the window.

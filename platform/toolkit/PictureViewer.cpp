@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/toolkit/Announcement.h"
 #include "platform/toolkit/BitmapImage.h"
 #include "platform/types/Translation.h"
 
@@ -224,8 +225,9 @@ void PictureViewer::ReadProbe() {
                             "pixel.");
     }
     readoutLine_.setText(QString::fromStdString(readout));
-    // A screen reader hears the new readout as the description of the window it is in.
-    setAccessibleDescription(QString::fromStdString(Lines({readout, KeysText()})));
+    // The keys, which a screen reader says as the window takes the focus; a move of the probe
+    // is told on its own, without them.
+    setAccessibleDescription(QString::fromStdString(KeysText()));
     PlaceReadoutLine();
 }
 
@@ -456,6 +458,9 @@ void PictureViewer::keyPressEvent(QKeyEvent* event) {
     }
     if (!move.isNull() && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
         MoveProbe(probe_ + move);
+        // Told to screen readers: the pixel's readout alone. The pointer's moves, many a second,
+        // are not, so that they do not cut each other short.
+        Announce(*this, readoutLine_.text());
     } else if (!OpenContextMenuByKey(*this, *event)) {
         QAbstractScrollArea::keyPressEvent(event);
     }

@@ -19,9 +19,9 @@
 // fitted again with Ctrl+9, and scrolled when it is larger than the window. The title gives the
 // zoom; a smaller picture lies in the middle. A probe reads one pixel at a time: the pointer or
 // the arrow keys (with Shift, 10 pixels at a step) move it, a thin outline marks its pixel at any
-// zoom, and the pixel's readout shows in a line under the picture and is told to screen readers.
-// Only the user changes the zoom: neither a new picture nor a longer readout does. Screen readers
-// meet it as a window, while it is open.
+// zoom, and the pixel's readout shows in a line under the picture; a key's move is told to screen
+// readers. Only the user changes the zoom: neither a new picture nor a longer readout does. Screen
+// readers meet it as a window, while it is open.
 class PictureViewer : public QAbstractScrollArea {
 public:
     using PixelReadout = std::function<std::string(Point)>;
@@ -55,7 +55,7 @@ private:
     // Moves the probe to `pixel`, kept on the picture, scrolls it into view and reads it out.
     void MoveProbe(QPoint pixel);
     void ScrollToProbe();
-    // Shows the probe's readout under the picture and tells screen readers of it.
+    // Shows the probe's readout under the picture.
     void ReadProbe();
     // Enables the probe's items while it shows on a picture.
     void EnableProbeItems();
