@@ -1,6 +1,6 @@
 """Checks the real program as a screen reader meets it, through the accessibility bus (AT-SPI).
 
-Run by AccessibilityBusTest.sh inside a private D-Bus session, with Debian's python3 and its
+Run by AtSpiSession.sh inside a private D-Bus session, with Debian's python3 and its
 python3-pyatspi. It starts a virtual display (Xvfb), the session's accessibility bus
 (at-spi-bus-launcher) and the program with Qt's accessibility on (AtSpiSession.py), then reads
 and presses the window through AT-SPI alone: the first focus, fields set and "RGB" pressed with

@@ -1,6 +1,6 @@
 """Checks what a blind learner hears: the real program under the real screen reader.
 
-Run by ScreenReaderTest.sh inside a private D-Bus session, with Debian's python3 and its
+Run by AtSpiSession.sh inside a private D-Bus session, with Debian's python3 and its
 python3-pyatspi. Beside the virtual display and the accessibility bus (AtSpiSession.py) it
 starts Debian's speech-dispatcher, whose output module writes what it is given to a file, and
 Orca speaking through it, with Orca's debugging output, which holds each "SPEECH OUTPUT" it sends
