@@ -79,6 +79,14 @@ protected:
     }
 };
 
+// The working directory as the image buttons name it, the home folder written as ~: the build's
+// folder, where the tests run, often lies in the home folder.
+QString WorkingDirectoryAsNamed() {
+    const QString folder = QDir::currentPath();
+    const QString home = QDir::homePath();
+    return home != "/" && folder.startsWith(home + "/") ? "~" + folder.mid(home.size()) : folder;
+}
+
 }  // namespace
 
 TEST_F(Accessibility, EveryControlTellsScreenReadersItsNameAndWhatItHoldsOrDoes) {
@@ -88,7 +96,7 @@ TEST_F(Accessibility, EveryControlTellsScreenReadersItsNameAndWhatItHoldsOrDoes)
         EXPECT_EQ(spoken->role, c.role) << c.control;
         EXPECT_EQ(spoken->name, c.name) << c.control;
         for (const QString& part : c.told) {
-            const QString expected = part == Folder ? QDir::currentPath() : part;
+            const QString expected = part == Folder ? WorkingDirectoryAsNamed() : part;
             EXPECT_TRUE(spoken->description.contains(expected))
                 << c.control << ": \"" << spoken->description.toStdString() << "\" lacks \""
                 << expected.toStdString() << "\"";
