@@ -100,11 +100,11 @@ TEST_F(ImageCommands, AMissingFileIsReportedAndOnlyOpenClearsThePanel) {
     for (const char* command : {"BW", "Sepia"}) {
         Click(command);
         ExpectShown(picture, Opaque);
-        EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"}) << command;
+        EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Picture could not be opened"}) << command;
     }
     Click("Open");
     ExpectShown(QImage(), Opaque);
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Picture could not be opened"});
 }
 
 TEST_F(ImageCommands, AfterAFailedLoadThePanelsHintSaysWhatItShowsAndOffersNoCommandForIt) {
@@ -388,7 +388,7 @@ TEST_F(LoadsThatEndEarly, ATruncatedProgressiveFilesEarlyPicturesShowOnlyWhileIt
         Click(c.command);
         EXPECT_TRUE(sawEarlyRows);
         ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
-        EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+        EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Picture could not be opened"});
     }
 }
 

@@ -409,11 +409,11 @@ TEST_F(PixelReadout, HasNoPixelBeyondThePictureNorWhileThereIsNoPicture) {
     // The panel keeps showing the picture of the last "Open", but the failed load let it go.
     ASSERT_TRUE(QFile::remove(PictureFileName));
     Click("BW");
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Picture could not be opened"});
     const QString leftOver = ReadoutPart(Hover("pictureBox2", {1, 1}));
     EXPECT_TRUE(leftOver.startsWith("The panel still shows the corner of the earlier picture"))
         << leftOver.toStdString();
     Click("Open");
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Picture could not be opened"});
     EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {1, 1})), noPicture) << "Open cleared the panel";
 }

@@ -45,8 +45,8 @@ const SwatchCase SwatchCases[] = {
     {"CMYK", "0", "0", "-10", Color::FromArgb(246, 246, 255), nullptr},
     {"CMYK", "1001", "1000", "1000", Color::FromArgb(255, 255, 255), nullptr},
     {"CMYK", "16843011", "0", "0", Color::FromArgb(254, 255, 255), nullptr},
-    {"CMYK", "255", "255", "255", std::nullopt, "Division by zero"},
-    {"CMYK", "255", "300", "1000", std::nullopt, "Division by zero"},
+    {"CMYK", "255", "255", "255", std::nullopt, "Black has no CMYK form"},
+    {"CMYK", "255", "300", "1000", std::nullopt, "Black has no CMYK form"},
     {"CMYK", "400", "300", "300", std::nullopt, "Colour channel out of range"},
     {"CMYK", "1,000", "0", "0", std::nullopt, "Not a whole number"},
 };
@@ -327,7 +327,7 @@ TEST_F(SwatchCommands, AfterAnImageErrorTheFocusStaysWhereItWas) {
     auto* open = window.findChild<QPushButton*>("button5");
     open->setFocus();
     Click("Open");
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Picture could not be opened"});
     EXPECT_EQ(window.focusWidget(), open);
     QDir::setCurrent(previous);
 }

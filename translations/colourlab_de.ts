@@ -108,12 +108,12 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
 <context>
     <name>ErrorKind</name>
     <message>
-        <source>Division by zero</source>
-        <translation>Division durch null</translation>
+        <source>Black has no CMYK form</source>
+        <translation>Schwarz hat keine CMYK-Form</translation>
     </message>
     <message>
-        <source>Image error</source>
-        <translation>Bildfehler</translation>
+        <source>Picture could not be opened</source>
+        <translation>Bild ließ sich nicht öffnen</translation>
     </message>
     <message>
         <source>Not a whole number</source>

@@ -108,12 +108,12 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
 <context>
     <name>ErrorKind</name>
     <message>
-        <source>Division by zero</source>
-        <translation>División por cero</translation>
+        <source>Black has no CMYK form</source>
+        <translation>El negro no tiene forma CMYK</translation>
     </message>
     <message>
-        <source>Image error</source>
-        <translation>Error de imagen</translation>
+        <source>Picture could not be opened</source>
+        <translation>No se pudo abrir la imagen</translation>
     </message>
     <message>
         <source>Not a whole number</source>
