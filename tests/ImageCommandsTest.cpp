@@ -161,7 +161,7 @@ TEST_F(ImageCommands, AMissingOrUnreadablePictureIsReportedWithItsFolderAndWhatT
     Click("Open");
     ASSERT_EQ(errors.Reports().size(), 1u);
     EXPECT_EQ(errors.Reports()[0].message,
-              "Cannot open \"motyl.jpg\": the file does not exist.\n" + remedy);
+              "Cannot open “motyl.jpg”: the file does not exist.\n" + remedy);
     errors.Clear();
 
     QFile text(PictureFileName);

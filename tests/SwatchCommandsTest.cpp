@@ -262,7 +262,7 @@ const MendCase MendCases[] = {
     {"RGB",
      {"7.0", "0", "0"},
      "textBox1",
-     "The first field, red, holds \"7.0\", which is not a whole number. Type a whole number from 0 "
+     "The first field, red, holds “7.0”, which is not a whole number. Type a whole number from 0 "
      "to 255 in it, in digits only, such as 128."},
     {"CMY",
      {"0", "", "0"},
@@ -271,7 +271,7 @@ const MendCase MendCases[] = {
     {"RGB",
      {"0", "0", "-2147483649"},
      "textBox3",
-     "The third field, blue, holds \"-2147483649\", a number far outside 0 to 255. Type a whole "
+     "The third field, blue, holds “-2147483649”, a number far outside 0 to 255. Type a whole "
      "number from 0 to 255 in it."},
     {"RGB",
      {"0", "0", "300"},
@@ -286,7 +286,7 @@ const MendCase MendCases[] = {
     {"CMYK",
      {"0", "256", "0"},
      "textBox2",
-     "The second field, magenta, holds 256, which gives a green channel of -1 once the black part "
+     "The second field, magenta, holds 256, which gives a green channel of −1 once the black part "
      "is taken out, but a channel must lie in 0 to 255. Type numbers from 0 to 255 in all three "
      "fields."},
     {"CMYK",
