@@ -30,6 +30,14 @@ std::string Number(std::int32_t value) {
     return WholeNumber(value, UserNumberFormat());
 }
 
+// A field's number as the user types it, with the keyboard's hyphen-minus, which is what the
+// field holds; the program's own numbers are written with the minus sign.
+std::string AsTyped(std::int32_t value) {
+    const NumberFormat& user = UserNumberFormat();
+    return WholeNumber(value,
+                       {"-", user.decimalPoint, user.groupSeparator, user.minimumGroupingDigits});
+}
+
 // The first channel outside 0..255, which is the one Color::FromArgb rejects.
 std::size_t FirstChannelOutOfRange(Channels channels) {
     const std::array values{channels.R, channels.G, channels.B};
@@ -74,7 +82,7 @@ Color SwatchColour(FieldModel model, const CmyComponents& fields, Channels chann
         const std::int32_t channel = std::array{channels.R, channels.G, channels.B}[place];
         throw ChannelRangeError(
             FillIn(Translate("FieldReports", ChannelMessage(model)),
-                   {FieldName(model, place), Number(Field(fields, place)),
+                   {FieldName(model, place), AsTyped(Field(fields, place)),
                     Translate("FieldReports", ChannelNames[place]), Number(channel)}),
             place);
     }

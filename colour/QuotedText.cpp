@@ -97,7 +97,7 @@ std::string Visible(std::string_view bytes, const Character& character) {
 
 // The text in the quotation marks of the user's language.
 std::string InQuotes(const std::string& inside) {
-    return FillIn(Translate("QuotedText", "\"%1\""), {inside});
+    return FillIn(Translate("QuotedText", "“%1”"), {inside});
 }
 
 }  // namespace

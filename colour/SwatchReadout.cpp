@@ -8,7 +8,7 @@
 namespace {
 
 // A number as the operand of a subtraction or a division: in brackets when negative, so that
-// "0 − (-10)" reads as it is meant.
+// "0 − (−10)" reads as it is meant.
 std::string Operand(std::int32_t value, const NumberFormat& format) {
     const std::string number = WholeNumber(value, format);
     return value < 0 ? FillIn("(%1)", {number}) : number;

@@ -19,6 +19,7 @@
 #include "colour/ComponentEntry.h"
 #include "platform/types/Color.h"
 #include "platform/types/Errors.h"
+#include "platform/types/NumberFormat.h"
 
 namespace {
 
@@ -286,7 +287,8 @@ void CheckColour(const char* command, std::int32_t r, std::int32_t g, std::int32
     if (kind == Kind::None) {
         ExpectValue(command, argb, expected.argb);
     } else if (message.find(expected.badChannel) == std::string::npos ||
-               message.find(std::to_string(expected.badValue)) == std::string::npos) {
+               message.find(WholeNumber(expected.badValue, UserNumberFormat())) ==
+                   std::string::npos) {
         Fail(std::string(command) + ": the message \"" + message + "\" does not name the " +
              expected.badChannel + " channel and its value " + std::to_string(expected.badValue));
     }

@@ -62,7 +62,7 @@ public:
         ShowProgress(done, [done] {
             return FillIn(
                 Translate("ImageCommands",
-                          "Loading \"%1\": %2% of its rows have arrived. Escape stops it."),
+                          "Loading “%1”: %2% of its rows have arrived. Escape stops it."),
                 {PictureFileName,
                  WholeNumber(static_cast<std::int64_t>(done * 100), UserNumberFormat())});
         });
@@ -73,7 +73,7 @@ public:
         ShowProgress(static_cast<double>(read) / all, [read, all] {
             return FillIn(
                 Translate("ImageCommands",
-                          "Loading \"%1\": %2 of its %3 scans have been read. Escape stops it."),
+                          "Loading “%1”: %2 of its %3 scans have been read. Escape stops it."),
                 {PictureFileName, WholeNumber(read, UserNumberFormat()),
                  WholeNumber(all, UserNumberFormat())});
         });

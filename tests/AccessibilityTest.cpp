@@ -196,7 +196,7 @@ TEST_F(Accessibility, TheImagePanelSaysWhichPictureItShowsAndHow) {
         const QString told = Speak("pictureBox2")->description;
         EXPECT_TRUE(told.startsWith(c.told)) << c.command << ": " << told.toStdString();
     }
-    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Image error", "Image error"}));
+    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Picture could not be opened", "Picture could not be opened"}));
     QDir::setCurrent(previous);
 }
 

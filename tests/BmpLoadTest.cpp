@@ -304,7 +304,7 @@ TEST_F(BmpLoadTest, RunLengthBitmapsGiveTheirRunsAndLeaveSkippedPixelsTransparen
 }
 
 TEST_F(BmpLoadTest, MalformedAndUnreadableBitmapsAreRefusedSayingWhy) {
-    const std::string cannotRead = "Cannot read \"" + PathOf("motyl.jpg") + "\": ";
+    const std::string cannotRead = "Cannot read “" + PathOf("motyl.jpg") + "”: ";
     const std::string corrupt = cannotRead + "the BMP data is corrupt.";
     const std::string truncated =
         cannotRead + "the file is truncated: it ends before its BMP data does.";

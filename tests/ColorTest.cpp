@@ -25,11 +25,11 @@ TEST(Color, ChannelOutsideRangeIsAnArgumentErrorNamingIt) {
         const char* named;
     };
     for (const Case& c : {Case{256, 0, 0, 0, "alpha channel must lie in 0..255, but it is 256"},
-                          Case{255, -1, 0, 0, "red channel must lie in 0..255, but it is -1"},
+                          Case{255, -1, 0, 0, "red channel must lie in 0..255, but it is −1"},
                           Case{255, 0, 256, 0, "green"},
                           Case{255, 0, 0, -2147483648,
                                "blue channel must lie in 0..255, but it "
-                               "is -2147483648"}}) {
+                               "is −2147483648"}}) {
         try {
             Color::FromArgb(c.a, c.r, c.g, c.b);
             ADD_FAILURE() << "no error for " << c.named;

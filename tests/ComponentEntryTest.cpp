@@ -90,13 +90,13 @@ TEST(ParseComponent, MessagesNameTheFieldItsTextTheRangeToTypeAndTheFieldToMend)
         const char* message;
     } cases[] = {
         {"7.0",
-         "The second field, green, holds \"7.0\", which is not a whole number. Type a whole number "
+         "The second field, green, holds “7.0”, which is not a whole number. Type a whole number "
          "from 0 to 255 in it, in digits only, such as 128."},
         {"",
          "The second field, green, is empty. Type a whole number from 0 to 255 in it, such as "
          "128."},
         {"2147483648",
-         "The second field, green, holds \"2147483648\", a number far outside 0 to 255. Type a "
+         "The second field, green, holds “2147483648”, a number far outside 0 to 255. Type a "
          "whole number from 0 to 255 in it."},
     };
     for (const auto& c : cases) {
@@ -116,22 +116,22 @@ TEST(QuotedText, ShowsInvisibleCharactersAsEscapesAndCutsLongTextBetweenCharacte
         std::string text;
         std::string quoted;
     } cases[] = {
-        {"128", "\"128\""},
-        {"", "\"\""},
-        {std::string("1\0002", 3), "\"1\\02\""},
-        {"\t1\r\n", "\"\\t1\\r\\n\""},
-        {"\x1b[2J\x7f", "\"\\u001B[2J\\u007F\""},
-        {"\u202e12", "\"\\u202E12\""},  // right-to-left override
-        {"a\u2066b\u200fc\ufeff", "\"a\\u2066b\\u200Fc\\uFEFF\""},
-        {"\u0085", "\"\\u0085\""},  // a C1 control: next line
-        {"C:\\x", "\"C:\\\\x\""},
-        {"\xff\xc3(", "\"\\xFF\\xC3(\""},
-        {"\xc0\xaf\xed\xa0\x80", "\"\\xC0\\xAF\\xED\\xA0\\x80\""},  // overlong, surrogate
-        {"\u0663\u0663", "\"\u0663\u0663\""},  // Arabic-Indic digits stay as they are
-        {std::string(40, 'x'), "\"" + std::string(40, 'x') + "\""},
-        {std::string(41, 'x'), "\"" + std::string(40, 'x') + "...\""},
-        {letters39 + "\u0663\u0663", "\"" + letters39 + "\u0663...\""},
-        {letters39 + "\u202e", "\"" + letters39 + "\\u202E\""},
+        {"128", "“128”"},
+        {"", "“”"},
+        {std::string("1\0002", 3), "“1\\02”"},
+        {"\t1\r\n", "“\\t1\\r\\n”"},
+        {"\x1b[2J\x7f", "“\\u001B[2J\\u007F”"},
+        {"\u202e12", "“\\u202E12”"},  // right-to-left override
+        {"a\u2066b\u200fc\ufeff", "“a\\u2066b\\u200Fc\\uFEFF”"},
+        {"\u0085", "“\\u0085”"},  // a C1 control: next line
+        {"C:\\x", "“C:\\\\x”"},
+        {"\xff\xc3(", "“\\xFF\\xC3(”"},
+        {"\xc0\xaf\xed\xa0\x80", "“\\xC0\\xAF\\xED\\xA0\\x80”"},  // overlong, surrogate
+        {"\u0663\u0663", "“\u0663\u0663”"},  // Arabic-Indic digits stay as they are
+        {std::string(40, 'x'), "“" + std::string(40, 'x') + "”"},
+        {std::string(41, 'x'), "“" + std::string(40, 'x') + "...”"},
+        {letters39 + "\u0663\u0663", "“" + letters39 + "\u0663...”"},
+        {letters39 + "\u202e", "“" + letters39 + "\\u202E”"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QuotedText(c.text), c.quoted);
@@ -143,7 +143,7 @@ TEST(ParseComponent, MessagesQuoteTheTextVisiblyAndShortenIt) {
         ParseComponent({0, "The first field,", std::string(1000, 'x') + "\u202e"}, NumberSigns{});
         FAIL();
     } catch (const FormatError& error) {
-        EXPECT_NE(std::string(error.what()).find("\"" + std::string(40, 'x') + "...\""),
+        EXPECT_NE(std::string(error.what()).find("“" + std::string(40, 'x') + "...”"),
                   std::string::npos)
             << error.what();
     }
@@ -154,7 +154,7 @@ TEST(ParseComponent, MessagesQuoteTheTextVisiblyAndShortenIt) {
                        NumberSigns{});
         FAIL();
     } catch (const FormatError& error) {
-        EXPECT_NE(std::string(error.what()).find("\"1\\02\""), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("“1\\02”"), std::string::npos) << error.what();
     }
 }
 

@@ -143,7 +143,7 @@ void RunHere(const std::function<void(const StopRequest&)>& work) {
 // (and the second it gives a decoder that closed its stream to end), leaving no process or
 // descriptor behind. Each stand-in decoder does what its file's first word says.
 TEST_F(DecoderProcessTest, EveryWayADecoderMisbehavesEndsInOurWordsInTimeWithNothingLeft) {
-    const std::string cannotRead = "Cannot read \"" + PathOf("motyl.jpg") + "\": ";
+    const std::string cannotRead = "Cannot read “" + PathOf("motyl.jpg") + "”: ";
     const std::string notUnderstood =
         cannotRead +
         "the decoder sent something ColourLab does not understand, and ColourLab ended it.";
@@ -362,8 +362,8 @@ TEST_F(DecoderProcessTest, AFailedWaitIsReportedAsTheSystemsError) {
                                        setrlimit(RLIMIT_NOFILE, &one);
                                    }});
         },
-        "Cannot read \"" + PathOf("motyl.jpg") +
-            "\": the system could not wait for the decoder (Invalid argument).");
+        "Cannot read “" + PathOf("motyl.jpg") +
+            "”: the system could not wait for the decoder (Invalid argument).");
     setrlimit(RLIMIT_NOFILE, &descriptors);
     EXPECT_TRUE(NoChildLeftWithin(std::chrono::seconds(5)));
 }
@@ -376,8 +376,8 @@ TEST_F(DecoderProcessTest, AMissingDecoderProgramIsReported) {
             DecodeInDecoderProcess(file, "/nonexistent/colourlab-decoder",
                                    std::chrono::seconds(DecoderWallSeconds));
         },
-        "Cannot read \"" + PathOf("motyl.jpg") +
-            "\": ColourLab's image decoder /nonexistent/colourlab-decoder could not be "
+        "Cannot read “" + PathOf("motyl.jpg") +
+            "”: ColourLab's image decoder /nonexistent/colourlab-decoder could not be "
             "started (No such file or directory).");
 }
 

@@ -100,11 +100,11 @@ TEST_F(ImageCommands, AMissingFileIsReportedAndOnlyOpenClearsThePanel) {
     for (const char* command : {"BW", "Sepia"}) {
         Click(command);
         ExpectShown(picture, Opaque);
-        EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"}) << command;
+        EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Picture could not be opened"}) << command;
     }
     Click("Open");
     ExpectShown(QImage(), Opaque);
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Picture could not be opened"});
 }
 
 TEST_F(ImageCommands, AfterAFailedLoadThePanelsHintSaysWhatItShowsAndOffersNoCommandForIt) {
@@ -161,7 +161,7 @@ TEST_F(ImageCommands, AMissingOrUnreadablePictureIsReportedWithItsFolderAndWhatT
     Click("Open");
     ASSERT_EQ(errors.Reports().size(), 1u);
     EXPECT_EQ(errors.Reports()[0].message,
-              "Cannot open \"motyl.jpg\": the file does not exist.\n" + remedy);
+              "Cannot open “motyl.jpg”: the file does not exist.\n" + remedy);
     errors.Clear();
 
     QFile text(PictureFileName);
@@ -388,7 +388,7 @@ TEST_F(LoadsThatEndEarly, ATruncatedProgressiveFilesEarlyPicturesShowOnlyWhileIt
         Click(c.command);
         EXPECT_TRUE(sawEarlyRows);
         ExpectShown(c.keepsThePanel ? before : QImage(), Opaque);
-        EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+        EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Picture could not be opened"});
     }
 }
 

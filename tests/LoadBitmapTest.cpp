@@ -433,16 +433,16 @@ TEST_F(LoadBitmapTest, FilesThatAreNotLoadableImagesGiveAnImageErrorSayingWhy) {
         std::string message;
     };
     const Case cases[] = {
-        {"missing", [] {}, "Cannot open \"" + path + "\": the file does not exist."},
+        {"missing", [] {}, "Cannot open “" + path + "”: the file does not exist."},
         {"directory", [&] { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); },
-         "Cannot open \"" + path + "\": it is a directory, not a regular file."},
+         "Cannot open “" + path + "”: it is a directory, not a regular file."},
         {"FIFO", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
-         "Cannot open \"" + path + "\": it is a named pipe (FIFO), not a regular file."},
+         "Cannot open “" + path + "”: it is a named pipe (FIFO), not a regular file."},
         {"symbolic link to /dev/zero", [&] { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); },
-         "Cannot open \"" + path + "\": it is a character device, not a regular file."},
+         "Cannot open “" + path + "”: it is a character device, not a regular file."},
         {"symbolic link loop", [&] { ASSERT_EQ(symlink(name.c_str(), path.c_str()), 0); },
-         "Cannot open \"" + path +
-             "\": its symbolic links form a loop (or a chain too long to follow)."},
+         "Cannot open “" + path +
+             "”: its symbolic links form a loop (or a chain too long to follow)."},
         {"socket",
          [&] {
              const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -453,26 +453,26 @@ TEST_F(LoadBitmapTest, FilesThatAreNotLoadableImagesGiveAnImageErrorSayingWhy) {
              ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
              close(listener);
          },
-         "Cannot open \"" + path + "\": it is a socket, not a regular file."},
+         "Cannot open “" + path + "”: it is a socket, not a regular file."},
         {"empty file", [&] { WriteBytes(name, {}); },
-         "Cannot read \"" + path + "\": the file is empty."},
+         "Cannot read “" + path + "”: the file is empty."},
         {"text file", [&] { WriteBytes(name, "This is not an image.\n"); },
-         "Cannot read \"" + path + "\": it is not an image in a format ColourLab reads."},
+         "Cannot read “" + path + "”: it is not an image in a format ColourLab reads."},
         {"truncated JPEG", [&] { WriteBytes(name, jpeg.first(jpeg.size() / 2)); },
-         "Cannot read \"" + path + "\": the file is truncated: it ends before its JPEG data does."},
+         "Cannot read “" + path + "”: the file is truncated: it ends before its JPEG data does."},
         {"JPEG cut inside its header", [&] { WriteBytes(name, jpeg.first(40)); },
-         "Cannot read \"" + path + "\": the file is truncated: it ends before its JPEG data does."},
+         "Cannot read “" + path + "”: the file is truncated: it ends before its JPEG data does."},
         {"JPEG declaring no rows", [&] { WriteBytes(name, emptyJpeg); },
-         "Cannot read \"" + path + "\": the JPEG data is corrupt."},
+         "Cannot read “" + path + "”: the JPEG data is corrupt."},
         {"truncated PNG", [&] { WriteBytes(name, png.first(png.size() / 2)); },
-         "Cannot read \"" + path + "\": the file is truncated: it ends before its PNG data does."},
+         "Cannot read “" + path + "”: the file is truncated: it ends before its PNG data does."},
         {"JPEG declaring 65000 x 65000 pixels", [&] { WriteBytes(name, hugeJpeg); },
-         "Cannot read \"" + path +
-             "\": it is too large: the image is 65000 × 65000 pixels, more than the 134217728 "
+         "Cannot read “" + path +
+             "”: it is too large: the image is 65000 × 65000 pixels, more than the 134217728 "
              "pixels (512 MiB) an image may have here."},
         {"PNG declaring 65000 x 65000 pixels", [&] { WriteBytes(name, hugePng); },
-         "Cannot read \"" + path +
-             "\": it is too large: the image is 65000 × 65000 pixels, more than the 134217728 "
+         "Cannot read “" + path +
+             "”: it is too large: the image is 65000 × 65000 pixels, more than the 134217728 "
              "pixels (512 MiB) an image may have here."},
     };
 
@@ -566,7 +566,7 @@ TEST_F(LoadBitmapTest, GifAndBmpGiveTheirOwnPixels) {
 TEST_F(LoadBitmapTest, HostileFilesEndInTheirOwnErrorQuicklyAndWithoutTakingMemory) {
     const std::string name = "motyl.jpg";
     const std::string path = PathOf(name);
-    const std::string cannotRead = "Cannot read \"" + path + "\": ";
+    const std::string cannotRead = "Cannot read “" + path + "”: ";
     const std::string truncated = cannotRead + "the file is truncated: it ends before its ";
     const std::string tooManyScans = cannotRead +
                                      "it is too large: the progressive JPEG has more than 500 "
@@ -859,7 +859,7 @@ TEST_F(LoadBitmapTest, AFileOfSpaceAndCommentsEndsInItsReport) {
     const std::string path = PathOf("motyl.jpg");
     ExpectLoadError(
         [&] { LoadBitmap(path); },
-        "Cannot read \"" + path + "\": it is not an image in a format ColourLab reads.");
+        "Cannot read “" + path + "”: it is not an image in a format ColourLab reads.");
 }
 
 // The window takes a failure back only with numbers its kind can have, so that its report is true.

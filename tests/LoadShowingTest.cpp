@@ -166,7 +166,7 @@ TEST_F(LoadShowing, EarlyRowsShowOnlyWhileALoadThatEndsWithoutAnImageRuns) {
             EXPECT_EQ(Color::FromWord(Shown("pictureBox2").pixel(0, 0)),
                       c.keepsThePanel ? OtherColour : background);
             EXPECT_EQ(TakeErrors(), escape ? std::vector<std::string>{}
-                                           : std::vector<std::string>{"Image error"});
+                                           : std::vector<std::string>{"Picture could not be opened"});
             EXPECT_TRUE(waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD)
                 << "a decoder is left";
         }

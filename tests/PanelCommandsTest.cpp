@@ -357,7 +357,7 @@ TEST_F(PanelCommands, TheWholePictureFollowsThePanelAndShowsNothingOnceALoadHasF
     // although the panel still shows its corner.
     ASSERT_TRUE(QFile::remove(PictureFileName));
     Click("BW");
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Picture could not be opened"});
     EXPECT_EQ(ViewerTitle(), "Whole picture");
     EXPECT_EQ(ViewerShowsInTheMiddle(picture.size()).pixel(0, 0),
               Panel("pictureBox2").BackColor().ToArgb());
@@ -827,7 +827,7 @@ TEST_F(PanelCommands, ThePutCommandsWaitForTheProbeAndAreNamedInTheViewersMenu) 
     // Once the picture is let go, there is no pixel to put.
     ASSERT_TRUE(QFile::remove(PictureFileName));
     Click("BW");
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Picture could not be opened"});
     EXPECT_FALSE(rgb->isEnabled());
     EXPECT_FALSE(cmy->isEnabled());
 }

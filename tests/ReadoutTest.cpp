@@ -100,11 +100,11 @@ const ReadoutCase ReadoutCases[] = {
      "0",
      "0",
      "-10",
-     {"CMYK takes the black part out of cyan 0, magenta 0 and yellow -10:",
-      "K = the smallest of the three = -10, so 255 − K = 265",
-      "C' = (0 − (-10)) × 255 / 265 = 2,550 / 265 = 9",
-      "Y' = (-10 − (-10)) × 255 / 265 = 0 / 265 = 0",
-      "The swatch leaves the black part K = -10 out. The fields 0, 0, -10 lie outside 0..255, so "
+     {"CMYK takes the black part out of cyan 0, magenta 0 and yellow −10:",
+      "K = the smallest of the three = −10, so 255 − K = 265",
+      "C' = (0 − (−10)) × 255 / 265 = 2,550 / 265 = 9",
+      "Y' = (−10 − (−10)) × 255 / 265 = 0 / 265 = 0",
+      "The swatch leaves the black part K = −10 out. The fields 0, 0, −10 lie outside 0..255, so "
       "they name no CMY colour that printing K over the swatch could give back.",
       "RGB: 246, 246, 255 · #F6F6FF"}},
     // 255 / -745 truncates toward zero.
@@ -112,8 +112,8 @@ const ReadoutCase ReadoutCases[] = {
      "1001",
      "1000",
      "1000",
-     {"K = the smallest of the three = 1,000, so 255 − K = -745",
-      "C' = (1,001 − 1,000) × 255 / (-745) = 255 / (-745) = 0", "RGB: 255, 255, 255 · #FFFFFF"}},
+     {"K = the smallest of the three = 1,000, so 255 − K = −745",
+      "C' = (1,001 − 1,000) × 255 / (−745) = 255 / (−745) = 0", "RGB: 255, 255, 255 · #FFFFFF"}},
 };
 
 // The one CMYK readout shown whole, so that its lines are also checked for their order.
@@ -409,11 +409,11 @@ TEST_F(PixelReadout, HasNoPixelBeyondThePictureNorWhileThereIsNoPicture) {
     // The panel keeps showing the picture of the last "Open", but the failed load let it go.
     ASSERT_TRUE(QFile::remove(PictureFileName));
     Click("BW");
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Picture could not be opened"});
     const QString leftOver = ReadoutPart(Hover("pictureBox2", {1, 1}));
     EXPECT_TRUE(leftOver.startsWith("The panel still shows the corner of the earlier picture"))
         << leftOver.toStdString();
     Click("Open");
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Picture could not be opened"});
     EXPECT_EQ(ReadoutPart(Hover("pictureBox2", {1, 1})), noPicture) << "Open cleared the panel";
 }

@@ -45,8 +45,8 @@ const SwatchCase SwatchCases[] = {
     {"CMYK", "0", "0", "-10", Color::FromArgb(246, 246, 255), nullptr},
     {"CMYK", "1001", "1000", "1000", Color::FromArgb(255, 255, 255), nullptr},
     {"CMYK", "16843011", "0", "0", Color::FromArgb(254, 255, 255), nullptr},
-    {"CMYK", "255", "255", "255", std::nullopt, "Division by zero"},
-    {"CMYK", "255", "300", "1000", std::nullopt, "Division by zero"},
+    {"CMYK", "255", "255", "255", std::nullopt, "Black has no CMYK form"},
+    {"CMYK", "255", "300", "1000", std::nullopt, "Black has no CMYK form"},
     {"CMYK", "400", "300", "300", std::nullopt, "Colour channel out of range"},
     {"CMYK", "1,000", "0", "0", std::nullopt, "Not a whole number"},
 };
@@ -262,7 +262,7 @@ const MendCase MendCases[] = {
     {"RGB",
      {"7.0", "0", "0"},
      "textBox1",
-     "The first field, red, holds \"7.0\", which is not a whole number. Type a whole number from 0 "
+     "The first field, red, holds “7.0”, which is not a whole number. Type a whole number from 0 "
      "to 255 in it, in digits only, such as 128."},
     {"CMY",
      {"0", "", "0"},
@@ -271,7 +271,7 @@ const MendCase MendCases[] = {
     {"RGB",
      {"0", "0", "-2147483649"},
      "textBox3",
-     "The third field, blue, holds \"-2147483649\", a number far outside 0 to 255. Type a whole "
+     "The third field, blue, holds “-2147483649”, a number far outside 0 to 255. Type a whole "
      "number from 0 to 255 in it."},
     {"RGB",
      {"0", "0", "300"},
@@ -286,7 +286,7 @@ const MendCase MendCases[] = {
     {"CMYK",
      {"0", "256", "0"},
      "textBox2",
-     "The second field, magenta, holds 256, which gives a green channel of -1 once the black part "
+     "The second field, magenta, holds 256, which gives a green channel of −1 once the black part "
      "is taken out, but a channel must lie in 0 to 255. Type numbers from 0 to 255 in all three "
      "fields."},
     {"CMYK",
@@ -327,7 +327,7 @@ TEST_F(SwatchCommands, AfterAnImageErrorTheFocusStaysWhereItWas) {
     auto* open = window.findChild<QPushButton*>("button5");
     open->setFocus();
     Click("Open");
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Image error"});
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Picture could not be opened"});
     EXPECT_EQ(window.focusWidget(), open);
     QDir::setCurrent(previous);
 }

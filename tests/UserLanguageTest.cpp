@@ -320,6 +320,8 @@ TEST_F(LanguageOfTheDesktop, ReadoutsAndErrorReportsGroupDigitsAsTheLocaleDoes) 
     Click("CMYK");
     const QString fourDigits = Description("pictureBox1");
     EXPECT_TRUE(fourDigits.contains(Desktop().fourDigits)) << fourDigits.toStdString();
+    // A negative number worked out is printed with the minus sign, though the locale types "-".
+    EXPECT_TRUE(fourDigits.contains("255 / (−745)")) << fourDigits.toStdString();
 
     Type("1000000", "0", "0");
     Click("RGB");

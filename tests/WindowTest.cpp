@@ -229,7 +229,7 @@ TEST(ClickErrors, AreReportedWithTheirKindAndTheNextClickWorks) {
     button.click();
     EXPECT_EQ(clicks, 2);
     ASSERT_EQ(reports.Reports().size(), 1u);
-    EXPECT_EQ(reports.Reports()[0].heading, "Division by zero");
+    EXPECT_EQ(reports.Reports()[0].heading, "Black has no CMYK form");
     EXPECT_EQ(reports.Reports()[0].message, "nothing to divide by");
 }
 

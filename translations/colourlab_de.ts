@@ -108,12 +108,12 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
 <context>
     <name>ErrorKind</name>
     <message>
-        <source>Division by zero</source>
-        <translation>Division durch null</translation>
+        <source>Black has no CMYK form</source>
+        <translation>Schwarz hat keine CMYK-Form</translation>
     </message>
     <message>
-        <source>Image error</source>
-        <translation>Bildfehler</translation>
+        <source>Picture could not be opened</source>
+        <translation>Bild ließ sich nicht öffnen</translation>
     </message>
     <message>
         <source>Not a whole number</source>
@@ -359,11 +359,11 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
 <context>
     <name>ImageCommands</name>
     <message>
-        <source>Loading &quot;%1&quot;: %2% of its rows have arrived. Escape stops it.</source>
+        <source>Loading “%1”: %2% of its rows have arrived. Escape stops it.</source>
         <translation>„%1“ wird geladen: %2 % seiner Zeilen sind angekommen. Escape bricht ab.</translation>
     </message>
     <message>
-        <source>Loading &quot;%1&quot;: %2 of its %3 scans have been read. Escape stops it.</source>
+        <source>Loading “%1”: %2 of its %3 scans have been read. Escape stops it.</source>
         <translation>„%1“ wird geladen: %2 von %3 Scans sind gelesen. Escape bricht ab.</translation>
     </message>
     <message>
@@ -434,11 +434,11 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
         <translation>seine JPEG-Daten haben %1 Kanäle, in keinem Farbraum, den ColourLab liest</translation>
     </message>
     <message>
-        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <source>Cannot open “%1”: %2.</source>
         <translation>„%1“ lässt sich nicht öffnen: %2.</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <source>Cannot read “%1”: %2.</source>
         <translation>„%1“ lässt sich nicht lesen: %2.</translation>
     </message>
     <message>
@@ -719,7 +719,7 @@ Starten Sie es in einer Desktop-Sitzung; auf einem Rechner ohne Bildschirm start
 <context>
     <name>QuotedText</name>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
 </context>

@@ -108,12 +108,12 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
 <context>
     <name>ErrorKind</name>
     <message>
-        <source>Division by zero</source>
-        <translation>División por cero</translation>
+        <source>Black has no CMYK form</source>
+        <translation>El negro no tiene forma CMYK</translation>
     </message>
     <message>
-        <source>Image error</source>
-        <translation>Error de imagen</translation>
+        <source>Picture could not be opened</source>
+        <translation>No se pudo abrir la imagen</translation>
     </message>
     <message>
         <source>Not a whole number</source>
@@ -359,11 +359,11 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
 <context>
     <name>ImageCommands</name>
     <message>
-        <source>Loading &quot;%1&quot;: %2% of its rows have arrived. Escape stops it.</source>
+        <source>Loading “%1”: %2% of its rows have arrived. Escape stops it.</source>
         <translation>Cargando «%1»: ha llegado el %2 % de sus filas. Escape lo detiene.</translation>
     </message>
     <message>
-        <source>Loading &quot;%1&quot;: %2 of its %3 scans have been read. Escape stops it.</source>
+        <source>Loading “%1”: %2 of its %3 scans have been read. Escape stops it.</source>
         <translation>Cargando «%1»: se han leído %2 de sus %3 barridos. Escape lo detiene.</translation>
     </message>
     <message>
@@ -434,11 +434,11 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
         <translation>sus datos JPEG tienen %1 canales, en ningún espacio de color que ColourLab lea</translation>
     </message>
     <message>
-        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <source>Cannot open “%1”: %2.</source>
         <translation>No se puede abrir «%1»: %2.</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <source>Cannot read “%1”: %2.</source>
         <translation>No se puede leer «%1»: %2.</translation>
     </message>
     <message>
@@ -719,7 +719,7 @@ Inícialo desde una sesión de escritorio; en una máquina sin pantalla, ejecút
 <context>
     <name>QuotedText</name>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>“%1”</source>
         <translation>«%1»</translation>
     </message>
 </context>

@@ -10,7 +10,10 @@ NumberSigns CurrentNumberSigns() {
 NumberFormat CurrentNumberFormat() {
     const QLocale locale = QLocale::system();
     NumberFormat format;
-    format.negative = locale.negativeSign().toStdString();
+    // Locales that type the hyphen-minus as their sign still print the minus sign.
+    if (locale.negativeSign() != QStringLiteral("-")) {
+        format.negative = locale.negativeSign().toStdString();
+    }
     format.decimalPoint = locale.decimalPoint().toStdString();
     if (!(locale.numberOptions() & QLocale::OmitGroupSeparator)) {
         format.groupSeparator = locale.groupSeparator().toStdString();

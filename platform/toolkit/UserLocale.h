@@ -10,5 +10,6 @@
 // The signs of the user's current locale.
 NumberSigns CurrentNumberSigns();
 
-// How the user's current locale writes numbers: its negative sign, decimal sign and grouping.
+// How the user's current locale writes numbers: its negative sign (the minus sign where the
+// locale types a hyphen-minus), decimal sign and grouping.
 NumberFormat CurrentNumberFormat();

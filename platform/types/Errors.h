@@ -45,7 +45,7 @@ class DivideByZeroError : public CommandError {
 public:
     using CommandError::CommandError;
     const char* Kind() const noexcept override {
-        return Translatable("ErrorKind", "Division by zero");
+        return Translatable("ErrorKind", "Black has no CMYK form");
     }
 };
 
@@ -71,5 +71,7 @@ public:
 class ImageLoadError : public CommandError {
 public:
     using CommandError::CommandError;
-    const char* Kind() const noexcept override { return Translatable("ErrorKind", "Image error"); }
+    const char* Kind() const noexcept override {
+        return Translatable("ErrorKind", "Picture could not be opened");
+    }
 };

@@ -4,9 +4,10 @@
 #include <string>
 
 // How the user's locale writes numbers in a text: its negative sign, its decimal sign, and how it
-// groups the digits of a whole part in threes.
+// groups the digits of a whole part in threes. The program writes its own negative numbers with the
+// typographic minus sign, not the keyboard's hyphen.
 struct NumberFormat {
-    std::string negative = "-";
+    std::string negative = "\u2212";
     std::string decimalPoint = ".";
     // Between groups of three digits; none means digits are never grouped.
     std::string groupSeparator;

@@ -75,12 +75,12 @@ ImageLoadError TooManyPixels(const std::string& path, std::uint64_t width, std::
 
 ImageLoadError CannotOpen(const std::string& path, const std::string& reason) {
     return ImageLoadError(
-        FillIn(Translate("LoadErrors", "Cannot open \"%1\": %2."), {path, reason}));
+        FillIn(Translate("LoadErrors", "Cannot open “%1”: %2."), {path, reason}));
 }
 
 ImageLoadError CannotRead(const std::string& path, const std::string& reason) {
     return ImageLoadError(
-        FillIn(Translate("LoadErrors", "Cannot read \"%1\": %2."), {path, reason}));
+        FillIn(Translate("LoadErrors", "Cannot read “%1”: %2."), {path, reason}));
 }
 
 ImageLoadError FileTooLarge(const std::string& path, std::int64_t bytes) {
