@@ -142,8 +142,10 @@ def start_speech_dispatcher(home):
     if not wait_for(lambda: os.path.exists(socket) or dispatcher.poll() is not None, 10):
         fail("speech-dispatcher did not open its socket within 10 seconds")
     if dispatcher.poll() is not None:
-        fail("speech-dispatcher ended at start with status %d; its log is in %s" %
-             (dispatcher.returncode, home))
+        log = os.path.join(home, "speech-dispatcher.log")
+        said = open(log, errors="replace").read()[-2000:] if os.path.exists(log) else ""
+        fail("speech-dispatcher ended at start with status %d; its log ends:\n%s" %
+             (dispatcher.returncode, said))
     return socket, spoken
 
 
@@ -178,7 +180,6 @@ def main():
     start_display()
     start_accessibility_bus()
 
-    home = tempfile.TemporaryDirectory()
     os.chmod(home.name, 0o700)
     orca, speech, spoken = start_screen_reader(home.name)
 
@@ -289,7 +290,11 @@ def main():
           "speech-dispatcher's output module got RGB's result and the hint")
 
 
+# Orca's and speech-dispatcher's home, removed once they have been stopped, since they write in it
+# until then.
+home = tempfile.TemporaryDirectory()
 try:
     main()
 finally:
     stop_started()
+    home.cleanup()
